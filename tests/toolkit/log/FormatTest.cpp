@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "toolkit/log/CompositeFormat.h"
+#include "toolkit/log/LogCapture.h"
+
+namespace {
+
+struct Named {
+  std::string GetName() const { return "Board"; }
+};
+
+TEST(CompositeFormat, SpecifiersInTheInvariantCulture) {
+  struct Case { std::string got, want; };
+  DateTime when{2026, 3, 7, 9, 5, 4, 0};
+  const Case cases[] = {
+      {Format("{0}", 5), "5"},
+      {Format("{0:00}", 5), "05"},
+      {Format("{0:00}", 123), "123"},
+      {Format("{1:00}", 0, 7), "07"},
+      {Format("{0:00}", -3), "-03"},
+      {Format("{0:00}", 4.5f), "05"},  // half away from zero
+      {Format("{1:0.00}", 0, 3.14159), "3.14"},
+      {Format("{1:0.00}", 0, 2.005), "2.01"},
+      {Format("{0:0.00}", 1234.5), "1234.50"},
+      {Format("{7:0.0}", 0, 1, 2, 3, 4, 5, 6, 12.25), "12.3"},
+      {Format("{0:0.0}", -0.04), "0.0"},
+      {Format("{3:00000}", 0, 0, 0, 42), "00042"},
+      {Format("{0:0}", 2.5), "3"},
+      {Format("{0}", 0.1), "0.1"},
+      {Format("{0}", 1.5f), "1.5"},
+      {Format("{0:yyyyMMdd_HHmmss}", when), "20260307_090504"},
+      {Format("{2:HHmmss}", 0, 0, when), "090504"},
+      {Format("{0}", std::string("text")), "text"},
+      {Format("{0} {1}", true, 'c'), "True c"},
+      {Format("{{{0}}}", 1), "{1}"},
+      {Format("a{0}b{0}c", 9), "a9b9c"},
+      {Format("{0:F2}", 1.0), "1.00"},
+      {Format("{0:D3}", 7), "007"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(CompositeFormat, MalformedFormatsThrow) {
+  for (std::string f : {"{", "{0", "}", "{x}", "{1}", "{}", "{0:abc}"})
+    EXPECT_THROW(Format(f, 1), FormatError) << f;
+}
+
+TEST(Mydebug, DevelopmentBuildWritesLevelsAndContext) {
+  ScopedLogCapture log;
+  Mydebug::LogFormat("{0:00}", 5);
+  Mydebug::LogWarning("careful");
+  Mydebug::LogError(Named{}, "broken");
+  Mydebug::LogErrorFormat(LogContext("Token"), "x:{0}", 3);
+  Mydebug::Log(42);
+  auto e = log.Entries();
+  ASSERT_EQ(e.size(), 5u);
+  EXPECT_EQ(e[0].Message, "05");
+  EXPECT_EQ(e[0].Level, LogLevel::Info);
+  EXPECT_EQ(e[1].Level, LogLevel::Warning);
+  EXPECT_EQ(e[2].Level, LogLevel::Error);
+  EXPECT_EQ(e[2].Context, "Board");
+  EXPECT_EQ(e[3].Context, "Token");
+  EXPECT_EQ(e[3].Message, "x:3");
+  EXPECT_EQ(e[4].Message, "42");
+}
+
+TEST(Mydebug, MalformedFormatLogsTheFormatTextInDevelopmentBuilds) {
+  ScopedLogCapture log;
+  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {1}", 1));
+  EXPECT_EQ(log.Messages(), std::vector<std::string>{"{0} and {1}"});
+}
+
+TEST(Mydebug, ReleaseBuildWritesNothingAndRaisesNothing) {
+  ScopedLogCapture log(false);
+  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {5}", 1));
+  Mydebug::Log("x");
+  EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(Mydebug, SafeFromManyThreads) {
+  ScopedLogCapture log;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) Mydebug::LogFormat("t{0} i{1}", t, i);
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(log.Entries().size(), 800u);
+}
+
+}  // namespace
