@@ -1,0 +1,21 @@
+// SoftLimiter: the last stage of the mix. A peak follower lowers the gain quickly (1 ms) when the sum
+// goes above the threshold and lets it recover slowly; a soft knee then bends whatever still rises above
+// the threshold toward full scale, so no output sample ever goes beyond 1.0.
+#pragma once
+
+class SoftLimiter {
+ public:
+  static constexpr float THRESHOLD = 0.9f;
+
+  explicit SoftLimiter(int sampleRate);
+  // Limits interleaved stereo frames in place.
+  void Process(float* interleaved, int frames);
+  float CurrentGain() const { return gain; }
+  // The knee alone: identity below THRESHOLD, strictly below 1 in magnitude above it.
+  static float SoftClip(float x);
+
+ private:
+  float attack;
+  float release;
+  float gain = 1.0f;
+};

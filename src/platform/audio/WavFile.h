@@ -1,0 +1,15 @@
+// WavFile: reading any WAV that SDL understands into an AudioClip (converted to 48 kHz stereo float), and
+// writing a clip as a 16-bit PCM WAV (for measuring the synthesised sounds with outside tools).
+#pragma once
+
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+
+class WavFile {
+ public:
+  // nullptr (logged as a warning) when the file is missing or unreadable.
+  static AudioClipPtr Load(const std::string& path, const std::string& clipName);
+  // False (logged) when the file cannot be written. Samples are clamped to full scale.
+  static bool Write(const std::string& path, const AudioClip& clip);
+};
