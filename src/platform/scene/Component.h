@@ -1,0 +1,83 @@
+// Component: a part of a scene object with the life-cycle hooks the engine calls. Hooks and the enabled
+// flag live here (there is no separate script base; Behaviour is another name for Component).
+//
+// Hook order (see docs/architecture.md, "Engine API"):
+//   Awake        once, when the object is first active in the hierarchy (also if the component is disabled)
+//   OnEnable     each time the component becomes enabled on an object active in the hierarchy
+//   Start        once, before the first Update, at the start of the next update phase
+//   Update       once per frame while enabled and active
+//   OnDisable    each time it stops being enabled-and-active (also just before destruction)
+//   OnDestroy    once, at the end of the frame in which Destroy was called (only if Awake ran)
+//   OnRectTransformDimensionsChange  in the layout phase when the object's rectangle changed size
+//   OnApplicationFocus / OnApplicationPause   on every enabled component when the app's state changes
+//   OnGUI        for each raw press / release / wheel / key event, before Update of that frame
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/ReferenceVisitor.h"
+
+class GameObject;
+class RectTransform;
+struct GuiEvent;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner; }
+  RectTransform* transform() const;
+  RectTransform* rectTransform() const { return transform(); }
+  std::string_view GetName() const override;
+
+  bool enabled() const { return enabledFlag; }
+  void SetEnabled(bool value);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const { return enabledActive; }
+
+  // Sibling lookups on the own object.
+  template <class T>
+  T* GetComponent() const;
+
+  // Hands every Ref field to the visitor; override when the component holds Refs.
+  virtual void VisitReferences(ReferenceVisitor&) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnRectTransformDimensionsChange() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnGUI(const GuiEvent&) {}
+  // Layout phase, for components that set wantsLayout: CalculateLayout children first, then SetLayout
+  // parents first.
+  virtual void CalculateLayout() {}
+  virtual void SetLayout() {}
+
+ protected:
+  // Layout controllers (layout groups, fitters) set this in their constructor.
+  bool wantsLayout = false;
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend struct GameObjectCopier;
+  GameObject* owner = nullptr;
+  bool enabledFlag = true;
+  bool awoken = false;
+  bool started = false;
+  bool enabledActive = false;
+  int updateIndex = -1;  // place in the scene's list of enabled components
+  // Copies this component as its most derived type (set by AddComponent; empty when not copyable).
+  Component* (*cloneFunction)(const Component&) = nullptr;
+};
+
+using Behaviour = Component;

@@ -1,0 +1,306 @@
+// Scene: activation walks, the update list, deferred destruction, timers and the layout phase.
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
+
+namespace {
+Scene* currentScene = nullptr;
+}
+
+Scene::Scene() : previous(currentScene) {
+  currentScene = this;
+  updateList.reserve(256);
+  destroyQueue.reserve(64);
+  destroyBatch.reserve(64);
+  timers.reserve(64);
+  dueActions.reserve(16);
+}
+
+Scene::~Scene() {
+  // Tear down with hooks, last root first, so that hooks still find the objects created before theirs.
+  while (!roots.empty()) DestroyGameObjectNow(roots.back().get());
+  timers.clear();
+  if (currentScene == this) currentScene = previous;
+}
+
+Scene* Scene::Current() { return currentScene; }
+
+GameObject* Scene::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& r : roots)
+    if (r->GetName() == first)
+      return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+  return nullptr;
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> go) { roots.push_back(std::move(go)); }
+
+std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
+  auto it = std::find_if(roots.begin(), roots.end(), [go](auto& p) { return p.get() == go; });
+  std::unique_ptr<GameObject> self = std::move(*it);
+  roots.erase(it);
+  return self;
+}
+
+// Activation runs in two passes: first the whole subtree is marked active (so that hooks see their
+// children as active), then Awake / OnEnable run depth first, parents before children, components in
+// their order. Whatever a hook deactivates is skipped afterwards.
+void Scene::ActivateTree(GameObject* go) {
+  struct Mark {
+    static void Run(GameObject* g) {
+      g->activeInHierarchyFlag = true;
+      for (auto& ch : g->children)
+        if (ch->activeSelfFlag && !ch->destroyRequested && !ch->activeInHierarchyFlag) Run(ch.get());
+    }
+  };
+  Mark::Run(go);
+  struct Hooks {
+    static void Run(Scene* s, GameObject* g) {
+      for (size_t i = 0; i < g->components.size() && g->activeInHierarchyFlag; ++i)
+        s->ActivateComponent(g->components[i].get());
+      for (size_t i = 0; i < g->children.size() && g->activeInHierarchyFlag; ++i)
+        if (g->children[i]->activeInHierarchyFlag) Run(s, g->children[i].get());
+    }
+  };
+  Hooks::Run(this, go);
+}
+
+void Scene::DeactivateTree(GameObject* go) {
+  struct Mark {
+    static void Run(GameObject* g) {
+      g->activeInHierarchyFlag = false;
+      ++g->deactivationCount;
+      for (auto& ch : g->children)
+        if (ch->activeInHierarchyFlag) Run(ch.get());
+    }
+  };
+  Mark::Run(go);
+  struct Hooks {
+    static void Run(Scene* s, GameObject* g) {
+      for (size_t i = 0; i < g->components.size() && !g->activeInHierarchyFlag; ++i)
+        s->DisableComponent(g->components[i].get());
+      for (size_t i = 0; i < g->children.size() && !g->activeInHierarchyFlag; ++i)
+        if (!g->children[i]->activeInHierarchyFlag) Run(s, g->children[i].get());
+    }
+  };
+  Hooks::Run(this, go);
+}
+
+void Scene::ActivateComponent(Component* c) {
+  GameObject* go = c->owner;
+  if (!go->activeInHierarchyFlag || c->destroyRequested) return;
+  if (!c->awoken) {
+    c->awoken = true;
+    c->Awake();
+  }
+  if (c->enabledFlag && !c->enabledActive && go->activeInHierarchyFlag) {
+    c->enabledActive = true;
+    Register(c);
+    c->OnEnable();
+  }
+}
+
+void Scene::DisableComponent(Component* c) {
+  if (!c->enabledActive) return;
+  c->enabledActive = false;
+  Unregister(c);
+  c->OnDisable();
+}
+
+void Scene::Register(Component* c) {
+  c->updateIndex = static_cast<int>(updateList.size());
+  updateList.push_back(c);
+}
+
+void Scene::Unregister(Component* c) {
+  if (c->updateIndex < 0) return;
+  updateList[c->updateIndex] = nullptr;
+  c->updateIndex = -1;
+  ++holes;
+}
+
+void Scene::Compact() {
+  if (holes == 0 || iterating > 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < updateList.size(); ++r)
+    if (Component* c = updateList[r]) {
+      c->updateIndex = static_cast<int>(w);
+      updateList[w++] = c;
+    }
+  updateList.resize(w);
+  holes = 0;
+}
+
+int Scene::enabledComponentCount() const { return static_cast<int>(updateList.size()) - holes; }
+
+void Scene::DispatchGuiEvent(const GuiEvent& e) {
+  ++iterating;
+  size_t n = updateList.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = updateList[i]) c->OnGUI(e);
+  --iterating;
+  Compact();
+}
+
+// Components enabled during this phase get their Start and first Update in the next frame.
+void Scene::RunUpdates() {
+  ++iterating;
+  size_t n = updateList.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList[i];
+    if (c && !c->started) {
+      c->started = true;
+      c->Start();
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList[i];
+    if (c && c->started) c->Update();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList[i];
+    if (c && c->started) c->LateUpdate();
+  }
+  --iterating;
+  Compact();
+}
+
+void Scene::ScheduleAfter(Component* owner, float seconds, std::function<void()> action) {
+  if (!owner || !owner->owner) return;
+  timers.push_back({Ref<Component>(owner), owner->owner->deactivationCount, Time::time() + seconds, std::move(action)});
+}
+
+void Scene::RunTimers() {
+  if (timers.empty()) return;
+  float now = Time::time();
+  // Due actions are moved out first, so that an action may schedule new waits.
+  size_t w = 0;
+  for (size_t r = 0; r < timers.size(); ++r) {
+    Timer& t = timers[r];
+    Component* owner = t.owner.Get();
+    bool alive = owner && owner->owner && owner->owner->activeInHierarchyFlag &&
+                 owner->owner->deactivationCount == t.deactivationCount && !owner->owner->destroyRequested;
+    if (!alive) continue;
+    if (now >= t.dueTime) {
+      dueActions.push_back(std::move(t.action));
+      continue;
+    }
+    if (w != r) timers[w] = std::move(t);
+    ++w;
+  }
+  timers.resize(w);
+  for (size_t i = 0; i < dueActions.size(); ++i) dueActions[i]();
+  dueActions.clear();
+}
+
+void Scene::RequestDestroy(Object* target) {
+  target->destroyRequested = true;
+  destroyQueue.push_back(target->GetSlot());
+}
+
+void Scene::ProcessDestroyQueue() {
+  while (!destroyQueue.empty()) {
+    destroyBatch.swap(destroyQueue);
+    for (auto& slot : destroyBatch)
+      if (Object* o = slot->target) DestroyNow(o);
+    destroyBatch.clear();
+  }
+  Compact();
+}
+
+void Scene::DestroyNow(Object* target) {
+  target->destroyRequested = true;
+  if (auto go = dynamic_cast<GameObject*>(target))
+    DestroyGameObjectNow(go);
+  else if (auto c = dynamic_cast<Component*>(target))
+    DestroyComponentNow(c);
+}
+
+void Scene::CallOnDestroy(GameObject* go) {
+  for (size_t i = 0; i < go->components.size(); ++i) {
+    Component* c = go->components[i].get();
+    if (c->awoken) {
+      c->awoken = false;
+      c->OnDestroy();
+    }
+  }
+  for (size_t i = 0; i < go->children.size(); ++i) CallOnDestroy(go->children[i].get());
+}
+
+// OnDisable for the active part of the subtree, then OnDestroy depth first (parents first), then free.
+void Scene::DestroyGameObjectNow(GameObject* go) {
+  go->destroyRequested = true;
+  if (go->activeInHierarchyFlag) DeactivateTree(go);
+  CallOnDestroy(go);
+  std::unique_ptr<GameObject> self = go->DetachFromParent();
+  self.reset();
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+  c->destroyRequested = true;
+  DisableComponent(c);
+  if (c->awoken) {
+    c->awoken = false;
+    c->OnDestroy();
+  }
+  GameObject* go = c->owner;
+  auto& list = go->components;
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void Scene::BroadcastApplicationFocus(bool hasFocus) {
+  ++iterating;
+  size_t n = updateList.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = updateList[i]) c->OnApplicationFocus(hasFocus);
+  --iterating;
+  Compact();
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  ++iterating;
+  size_t n = updateList.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = updateList[i]) c->OnApplicationPause(paused);
+  --iterating;
+  Compact();
+}
+
+// Layout: controllers compute bottom-up and place top-down, then every object whose rectangle changed
+// size since the last layout hears OnRectTransformDimensionsChange.
+void Scene::RunLayout() {
+  for (size_t i = 0; i < roots.size(); ++i)
+    if (roots[i]->activeInHierarchyFlag) LayoutTree(roots[i].get());
+}
+
+void Scene::LayoutTree(GameObject* go) {
+  struct Calc {
+    static void Run(GameObject* g) {
+      for (auto& ch : g->children)
+        if (ch->activeInHierarchyFlag) Run(ch.get());
+      for (auto& c : g->components)
+        if (c->wantsLayout && c->enabledActive) c->CalculateLayout();
+    }
+  };
+  Calc::Run(go);
+  struct Place {
+    static void Run(GameObject* g) {
+      for (size_t i = 0; i < g->components.size(); ++i) {
+        Component* c = g->components[i].get();
+        if (c->wantsLayout && c->enabledActive) c->SetLayout();
+      }
+      if (g->transform()->TakeDimensionsChange()) {
+        for (size_t i = 0; i < g->components.size() && g->activeInHierarchyFlag; ++i)
+          if (g->components[i]->enabledActive) g->components[i]->OnRectTransformDimensionsChange();
+      }
+      for (size_t i = 0; i < g->children.size(); ++i)
+        if (g->children[i]->activeInHierarchyFlag) Run(g->children[i].get());
+    }
+  };
+  Place::Run(go);
+}

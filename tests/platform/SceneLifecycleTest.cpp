@@ -1,0 +1,332 @@
+// Scene objects: hook order on activation, deactivation and destruction; deferred destruction and weak
+// references; copying templates with remapped references; finding components.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+std::vector<std::string> journal;
+std::string nextTag = "?";
+
+// Awake runs inside AddComponent, so the tag is handed over before construction.
+struct Recorder : Component {
+  std::string tag = nextTag;
+  void Awake() override { journal.push_back(tag + ".Awake"); }
+  void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+  void Start() override { journal.push_back(tag + ".Start"); }
+  void Update() override { journal.push_back(tag + ".Update"); }
+  void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+
+struct Linker : Component {
+  Ref<GameObject> Target;
+  Ref<Recorder> Other;
+  std::vector<Ref<Component>> List;
+  int Value = 0;
+  void VisitReferences(ReferenceVisitor& v) override {
+    v(Target);
+    v(Other);
+    v(List);
+  }
+};
+
+Recorder* AddRecorder(GameObject* go, std::string tag) {
+  nextTag = std::move(tag);
+  return go->AddComponent<Recorder>();
+}
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal.clear();
+    Time::Reset();
+  }
+  void Frame() {
+    Time::Advance(0.02f);
+    scene.RunUpdates();
+    scene.RunTimers();
+    scene.ProcessDestroyQueue();
+    scene.RunLayout();
+  }
+  Scene scene;
+};
+
+TEST_F(SceneTest, AddingToActiveObjectAwakesAndEnablesAtOnceAndStartsBeforeFirstUpdate) {
+  auto go = GameObject::Create("A");
+  AddRecorder(go, "a");
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  journal.clear();
+  Frame();
+  Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "a.Update"}));
+}
+
+TEST_F(SceneTest, ActivationRunsParentsBeforeChildrenAndAwakeOnlyOnce) {
+  auto root = GameObject::Create("Root");
+  root->SetActive(false);
+  auto child = GameObject::Create("Child", root);
+  auto off = GameObject::Create("Off", root);
+  off->SetActive(false);
+  AddRecorder(root, "root");
+  auto c = AddRecorder(child, "child");
+  auto c2 = AddRecorder(child, "child2");
+  c2->SetEnabled(false);
+  AddRecorder(off, "off");
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+
+  root->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable",
+                                               "child2.Awake"}));
+  journal.clear();
+  root->SetActive(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.OnDisable", "child.OnDisable"}));
+  journal.clear();
+  root->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.OnEnable", "child.OnEnable"}));
+  journal.clear();
+  c->SetEnabled(false);
+  c2->SetEnabled(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child2.OnEnable"}));
+}
+
+TEST_F(SceneTest, ChildrenAreActiveInHierarchyWhileParentHooksRun) {
+  struct Probe : Component {
+    bool sawChildActive = false;
+    void Awake() override { sawChildActive = gameObject()->GetChild(0)->activeInHierarchy(); }
+  };
+  auto root = GameObject::Create("Root");
+  root->SetActive(false);
+  GameObject::Create("Child", root);
+  auto p = root->AddComponent<Probe>();
+  root->SetActive(true);
+  EXPECT_TRUE(p->sawChildActive);
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToEndOfFrameAndRefsReadEmptyAfterwards) {
+  auto root = GameObject::Create("Root");
+  auto child = GameObject::Create("Child", root);
+  AddRecorder(root, "root");
+  auto rc = AddRecorder(child, "child");
+  Ref<GameObject> refRoot(root);
+  Ref<Recorder> refChild(rc);
+  journal.clear();
+
+  GameObject::Destroy(root);
+  EXPECT_TRUE(refRoot);
+  EXPECT_TRUE(root->IsDestroyRequested());
+  EXPECT_TRUE(journal.empty());
+  scene.RunUpdates();  // still updated in the frame of the request
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.Start", "child.Start", "root.Update", "child.Update"}));
+  journal.clear();
+  scene.ProcessDestroyQueue();
+  EXPECT_EQ(journal, (std::vector<std::string>{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+  EXPECT_FALSE(refRoot);
+  EXPECT_FALSE(refChild);
+  EXPECT_EQ(refChild.Get(), nullptr);
+  EXPECT_THROW(refChild->tag, std::runtime_error);
+  EXPECT_EQ(scene.rootCount(), 0);
+  EXPECT_EQ(scene.enabledComponentCount(), 0);
+}
+
+TEST_F(SceneTest, DestroyingAComponentKeepsItsObject) {
+  auto go = GameObject::Create("A");
+  auto r = AddRecorder(go, "a");
+  Ref<Recorder> ref(r);
+  GameObject::Destroy(r);
+  EXPECT_EQ(go->GetComponent<Recorder>(), r);
+  scene.ProcessDestroyQueue();
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(ref.IsEmpty());
+  EXPECT_THROW(GameObject::Destroy(go->transform()), std::runtime_error);
+}
+
+TEST_F(SceneTest, HooksMayDestroyAndCreateObjects) {
+  struct Spawner : Component {
+    void Update() override {
+      GameObject::Create("Spawned");
+      GameObject::Destroy(gameObject());
+    }
+  };
+  auto go = GameObject::Create("A");
+  go->AddComponent<Spawner>();
+  Frame();
+  EXPECT_EQ(scene.rootCount(), 1);
+  EXPECT_EQ(scene.GetRoot(0)->GetName(), "Spawned");
+}
+
+TEST_F(SceneTest, NeverAwokenComponentsGetNoDestroyHook) {
+  auto go = GameObject::Create("A");
+  go->SetActive(false);
+  AddRecorder(go, "a");
+  GameObject::Destroy(go);
+  scene.ProcessDestroyQueue();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneTest, InstantiateCopiesSubtreeAndRemapsInternalReferences) {
+  auto outside = GameObject::Create("Outside");
+  auto tmpl = GameObject::Create("Template");
+  tmpl->transform()->SetAnchoredPosition({10, 20});
+  tmpl->transform()->SetLocalRotation(180);
+  auto inner = GameObject::Create("Inner", tmpl);
+  inner->SetActive(false);
+  auto innerRec = AddRecorder(inner, "inner");
+  auto link = tmpl->AddComponent<Linker>();
+  link->Target = inner;
+  link->Other = innerRec;
+  link->List = {Ref<Component>(innerRec), Ref<Component>(outside->transform())};
+  link->Value = 7;
+  auto holder = GameObject::Create("Holder");
+
+  GameObject* copy = GameObject::Instantiate(tmpl, holder);
+  ASSERT_EQ(copy->parent(), holder);
+  EXPECT_EQ(copy->GetName(), "Template");
+  EXPECT_EQ(copy->transform()->anchoredPosition(), Vector2(10, 20));
+  EXPECT_EQ(copy->transform()->localRotation(), 180);
+  ASSERT_EQ(copy->childCount(), 1);
+  GameObject* copyInner = copy->GetChild(0);
+  EXPECT_FALSE(copyInner->activeSelf());
+  auto copyLink = copy->GetComponent<Linker>();
+  ASSERT_NE(copyLink, link);
+  EXPECT_EQ(copyLink->Value, 7);
+  EXPECT_EQ(copyLink->Target.Get(), copyInner);
+  EXPECT_EQ(copyLink->Other.Get(), copyInner->GetComponent<Recorder>());
+  EXPECT_EQ(copyLink->List[0].Get(), copyInner->GetComponent<Recorder>());
+  EXPECT_EQ(copyLink->List[1].Get(), outside->transform());  // outside the template: unchanged
+  // The original keeps its own references.
+  EXPECT_EQ(link->Target.Get(), inner);
+  // Destroying the original leaves the copy's references intact.
+  GameObject::DestroyImmediate(tmpl);
+  EXPECT_EQ(copyLink->Target.Get(), copyInner);
+}
+
+TEST_F(SceneTest, InstantiatedObjectsRunTheirHooks) {
+  auto tmpl = GameObject::Create("T");
+  tmpl->SetActive(false);
+  AddRecorder(tmpl, "t");
+  auto copy = GameObject::Instantiate(tmpl, nullptr);
+  EXPECT_TRUE(journal.empty());
+  copy->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+}
+
+TEST_F(SceneTest, FindsComponentsBelowIncludingInactive) {
+  auto root = GameObject::Create("Root");
+  auto a = GameObject::Create("A", root);
+  auto b = GameObject::Create("B", a);
+  auto c = GameObject::Create("C", root);
+  c->SetActive(false);
+  auto ra = AddRecorder(a, "a");
+  auto rb = AddRecorder(b, "b");
+  auto rc = AddRecorder(c, "c");
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{ra, rb}));
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{ra, rb, rc}));
+  EXPECT_EQ(c->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(c->GetComponentInChildren<Recorder>(true), rc);
+  EXPECT_EQ(b->GetComponentInParent<Recorder>(), rb);
+  EXPECT_EQ(root->Find("A/B"), b);
+  EXPECT_EQ(scene.Find("Root/A/B"), b);
+  EXPECT_EQ(scene.Find("Root/X"), nullptr);
+  EXPECT_EQ(b->GetPath(), "Root/A/B");
+}
+
+TEST_F(SceneTest, ReparentingKeepsWorldPlacementOnRequest) {
+  auto p1 = GameObject::Create("P1");
+  p1->transform()->SetAnchoredPosition({100, 0});
+  auto p2 = GameObject::Create("P2");
+  p2->transform()->SetAnchoredPosition({0, 50});
+  p2->transform()->SetLocalScale({2, 2, 1});
+  auto x = GameObject::Create("X", p1);
+  x->transform()->SetAnchoredPosition({10, 10});
+  Vector3 before = x->transform()->position();
+  x->SetParent(p2, true);
+  Vector3 after = x->transform()->position();
+  EXPECT_NEAR(after.x, before.x, 1e-4);
+  EXPECT_NEAR(after.y, before.y, 1e-4);
+  EXPECT_FLOAT_EQ(x->transform()->lossyScale().x, 1);
+  EXPECT_THROW(p2->SetParent(x), std::runtime_error);
+  p1->SetActive(false);
+  x->SetParent(p1, false);
+  EXPECT_FALSE(x->activeInHierarchy());
+}
+
+TEST_F(SceneTest, TimersRunOnceAndEndWithTheirOwnersActivity) {
+  auto go = GameObject::Create("A");
+  auto r = AddRecorder(go, "a");
+  int ran = 0, cancelled = 0;
+  scene.ScheduleAfter(r, 0.05f, [&] { ++ran; });
+  auto other = GameObject::Create("B");
+  auto r2 = AddRecorder(other, "b");
+  scene.ScheduleAfter(r2, 0.05f, [&] { ++cancelled; });
+  other->SetActive(false);
+  other->SetActive(true);  // deactivated once: the wait is over
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(scene.pendingTimerCount(), 0);
+}
+
+TEST_F(SceneTest, RectangleSizeChangesAreReportedInTheLayoutPhase) {
+  struct SizeProbe : Component {
+    int calls = 0;
+    void OnRectTransformDimensionsChange() override { ++calls; }
+  };
+  auto parent = GameObject::Create("P");
+  auto child = GameObject::Create("C", parent);
+  child->transform()->SetAnchors({0, 0}, {1, 1});
+  child->transform()->SetSizeDelta({0, 0});
+  auto probe = child->AddComponent<SizeProbe>();
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 0);
+  parent->transform()->SetSizeDelta({300, 100});
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 1);
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 1);
+}
+
+}  // namespace
+
+#include "platform/scene/Event.h"
+
+namespace {
+
+struct Clicker : Component {
+  Event<int> OnValue;
+  void VisitReferences(ReferenceVisitor& v) override { v(OnValue); }
+};
+struct Handler : Component {
+  int got = 0;
+  void Value_Changed(int v) { got = v; }
+};
+
+TEST(EventTest, MethodListenersAreSkippedWhenDestroyedAndRemappedOnCopy) {
+  Scene scene;
+  auto tmpl = GameObject::Create("T");
+  auto clicker = tmpl->AddComponent<Clicker>();
+  auto handler = tmpl->AddComponent<Handler>();
+  int plain = 0;
+  clicker->OnValue.AddListener(handler, &Handler::Value_Changed);
+  int id = clicker->OnValue.AddListener([&](int v) { plain += v; });
+  auto copy = GameObject::Instantiate(tmpl, nullptr);
+  copy->GetComponent<Clicker>()->OnValue.Invoke(5);
+  EXPECT_EQ(copy->GetComponent<Handler>()->got, 5);
+  EXPECT_EQ(handler->got, 0);
+  EXPECT_EQ(plain, 5);
+  clicker->OnValue.RemoveListener(id);
+  GameObject::DestroyImmediate(handler);
+  clicker->OnValue.Invoke(3);  // the destroyed target is skipped
+  EXPECT_EQ(plain, 5);
+}
+
+}  // namespace
