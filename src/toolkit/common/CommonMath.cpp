@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/math/Mathf.h"
+
 std::mt19937& CommonMath::rnd() {
   static std::mt19937 generator(
       static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -27,21 +29,10 @@ float CommonMath::GetRandomFloat(float minInclusive, float maxInclusive) {
 
 float CommonMath::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                              float maxSpeed) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float originalTarget = target;
-  const float maxChange = maxSpeed * smoothTime;
-  const float change = std::clamp(current - target, -maxChange, maxChange);
-  target = current - change;
-  const float tmp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * tmp) * e;
-  float result = target + (change + tmp) * e;
-  // Passing the target would make it oscillate: land on it instead.
-  if ((originalTarget - current > 0.0f) == (result > originalTarget)) {
-    result = originalTarget;
-    velocity = 0.0f;
-  }
-  return result;
+  return Mathf::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector2 CommonMath::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                               float deltaTime, float maxSpeed) {
+  return Mathf::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }

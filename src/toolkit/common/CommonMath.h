@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+#include "platform/math/Vector2.h"
+
 class CommonMath {
  public:
   // Seeded from the clock once; the main menu also draws its music track from it.
@@ -23,9 +25,11 @@ class CommonMath {
   // Uniform in [minInclusive, maxInclusive].
   static float GetRandomFloat(float minInclusive, float maxInclusive);
 
-  // One step of a critically damped spring from current toward target. velocity is carried between
-  // frames; the change per step is limited to maxSpeed * smoothTime; a result that passes the target
-  // lands on it with zero velocity.
+  // One step of a critically damped spring from current toward target (the engine's Mathf::SmoothDamp).
+  // velocity is carried between frames; the change per step is limited to maxSpeed * smoothTime; a
+  // result that passes the target lands on it with zero velocity.
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                           float maxSpeed = std::numeric_limits<float>::infinity());
+  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                            float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 };
