@@ -1,0 +1,57 @@
+// LayoutUtility: gathering the reported sizes of an object.
+#include "platform/controls/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "platform/controls/ILayoutElement.h"
+#include "platform/controls/LayoutElement.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+
+namespace {
+
+enum class Kind { Min, Preferred, Flexible };
+
+float Override(const LayoutElement* e, Kind kind, int axis) {
+  if (!e || !e->enabled()) return -1;
+  switch (kind) {
+    case Kind::Min: return axis == 0 ? e->minWidth : e->minHeight;
+    case Kind::Preferred: return axis == 0 ? e->preferredWidth : e->preferredHeight;
+    case Kind::Flexible: return axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+  }
+  return -1;
+}
+
+float Reported(const RectTransform* rect, Kind kind, int axis) {
+  if (!rect || !rect->gameObject()) return 0;
+  const GameObject* go = rect->gameObject();
+  const float set = Override(go->GetComponent<LayoutElement>(), kind, axis);
+  if (set >= 0) return set;
+  float best = 0;
+  for (int i = 0; i < go->componentCount(); ++i) {
+    Component* c = go->GetComponentAt(i);
+    auto* e = dynamic_cast<const ILayoutElement*>(c);
+    if (!e || !c->enabled()) continue;
+    float v = kind == Kind::Min ? e->GetMinSize(axis)
+              : kind == Kind::Preferred ? e->GetPreferredSize(axis) : e->GetFlexibleSize(axis);
+    best = std::max(best, v);
+  }
+  return best;
+}
+
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return Reported(rect, Kind::Min, axis); }
+
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+  return std::max(Reported(rect, Kind::Min, axis), Reported(rect, Kind::Preferred, axis));
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
+  return Reported(rect, Kind::Flexible, axis);
+}
+
+bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
+  const auto* e = rect && rect->gameObject() ? rect->gameObject()->GetComponent<LayoutElement>() : nullptr;
+  return e && e->enabled() && e->ignoreLayout;
+}
