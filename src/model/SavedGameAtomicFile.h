@@ -1,0 +1,29 @@
+// SavedGameAtomicFile: replaces a file all at once. The bytes go to a temporary file in the same
+// folder; Commit() flushes and syncs it, renames it over the target and syncs the folder. Until the
+// rename the previous file is untouched; a temporary file that is not committed is removed.
+// Failures raise std::runtime_error with the file name and the system's reason.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class SavedGameAtomicFile {
+ public:
+  explicit SavedGameAtomicFile(std::string targetFileName);
+  ~SavedGameAtomicFile();
+  SavedGameAtomicFile(const SavedGameAtomicFile&) = delete;
+  SavedGameAtomicFile& operator=(const SavedGameAtomicFile&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+  const std::string& TemporaryFileName() const { return temporaryFileName; }
+
+ private:
+  void FlushBuffer();
+
+  std::string targetFileName;
+  std::string temporaryFileName;
+  int fd = -1;
+  std::string buffer;
+  bool committed = false;
+};
