@@ -1,0 +1,265 @@
+// BitLineEvaluator: masks, region, line scores and their upkeep while the search moves.
+#include "ai/BitLineEvaluator.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "ai/SnakeScore.h"
+
+namespace {
+
+constexpr int REGION_MARGIN = 4;
+
+// The window scores of one line given its cells as masks (bit i = position i) and its length inside
+// the region. A line of exactly five cells has one window whose last cell lies beyond the region: on
+// the board it is empty (every token lies inside the region); off the board it counts as the opponent
+// of the last token inside.
+int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, const int32_t* table) {
+  if (length < 5) return 0;
+  const uint64_t keep = length >= 64 ? ~uint64_t{0} : (uint64_t{1} << length) - 1;
+  m1 &= keep;
+  m2 &= keep;
+  const uint64_t any = m1 | m2;
+  if (any == 0) return 0;
+  if (length == 5) {
+    if (fifthOffBoard) {
+      const uint64_t inner = any & 0x1E;
+      const int last = inner ? 63 - std::countl_zero(inner) : -1;
+      if (last >= 0 && (m2 >> last & 1)) m1 |= 32;
+      else m2 |= 32;
+    }
+    return SnakeScore::TableScore(table[m1 | m2 << 6]);
+  }
+  uint32_t sum = 0;
+  const int windows = length - 5;
+  for (int p = 0; p < windows;) {
+    // Windows whose inner cells are all empty score nothing.
+    if ((any >> (p + 1)) == 0) break;
+    const int32_t e = table[((m1 >> p) & 63) | ((m2 >> p) & 63) << 6];
+    sum += static_cast<uint32_t>(SnakeScore::TableScore(e));
+    p += 1 + SnakeScore::TableSkip(e);
+  }
+  return static_cast<int32_t>(sum);
+}
+
+}  // namespace
+
+void BitLineEvaluator::Load(const VornGameState& gameState) {
+  n = gameState.TableArraySize;
+  own = gameState.ActPlayer;
+  table = SnakeScore::Table(own);
+  for (int p = 0; p < 2; ++p) {
+    std::fill(row[p].begin(), row[p].begin() + n, 0);
+    std::fill(upRight[p].begin(), upRight[p].begin() + 2 * n, 0);
+    std::fill(downRight[p].begin(), downRight[p].begin() + 2 * n, 0);
+  }
+  bounds.MinX = bounds.MinY = INT32_MAX;
+  bounds.MaxX = bounds.MaxY = INT32_MIN;
+  tokenCount = 0;
+  positionScore = 0;
+  for (const FMove& m : gameState.MoveList) {
+    ++tokenCount;
+    ExtendBounds(m.Cell);
+    if (m.Value == 1 || m.Value == 2) SetBits(m.Cell, m.Value, true);
+    if (m.Value == own)
+      positionScore += static_cast<uint32_t>(std::min({m.Cell.X, m.Cell.Y, n - 1 - m.Cell.X, n - 1 - m.Cell.Y}));
+  }
+  depth = 0;
+  area = AreaOf(bounds);
+  ScoreAllLines();
+}
+
+void BitLineEvaluator::Place(const FMove& move) {
+  if (depth == frames.size()) frames.emplace_back();
+  Frame& f = frames[depth++];
+  f.Cell = move.Cell;
+  f.Bounds = bounds;
+  f.Area = area;
+  f.Total = total;
+  f.PositionScore = positionScore;
+  f.Full = false;
+  f.Changed = 0;
+
+  ++tokenCount;
+  ExtendBounds(move.Cell);
+  if (move.Value == 1 || move.Value == 2) SetBits(move.Cell, move.Value, true);
+  if (move.Value == own)
+    positionScore += static_cast<uint32_t>(
+        std::min({move.Cell.X, move.Cell.Y, n - 1 - move.Cell.X, n - 1 - move.Cell.Y}));
+
+  const Region next = AreaOf(bounds);
+  if (!(next == area) || tokenCount == 1) {
+    f.Full = true;
+    f.Snapshot.assign(lineScores.begin(), lineScores.end());
+    area = next;
+    ScoreAllLines();
+    return;
+  }
+  std::array<int, 8> lines;
+  const int count = LinesThrough(move.Cell, lines);
+  for (int i = 0; i < count; ++i) {
+    const int line = lines[static_cast<size_t>(i)];
+    const int32_t old = lineScores[static_cast<size_t>(line)];
+    const int32_t now = ScoreLine(line);
+    f.Line[static_cast<size_t>(f.Changed)] = line;
+    f.Old[static_cast<size_t>(f.Changed)] = old;
+    ++f.Changed;
+    lineScores[static_cast<size_t>(line)] = now;
+    total += static_cast<uint32_t>(now) - static_cast<uint32_t>(old);
+  }
+}
+
+bool BitLineEvaluator::Remove(const FMove& move) {
+  if (depth == 0) return false;
+  Frame& f = frames[--depth];
+  if (!(f.Cell == move.Cell)) return false;
+  const int x = move.Cell.X, y = move.Cell.Y;
+  // The cell's value is read back from the masks: the caller's move may carry another value.
+  const uint64_t bit = uint64_t{1} << x;
+  if (row[0][static_cast<size_t>(y)] & bit) SetBits(move.Cell, 1, false);
+  if (row[1][static_cast<size_t>(y)] & bit) SetBits(move.Cell, 2, false);
+  --tokenCount;
+  bounds = f.Bounds;
+  total = f.Total;
+  positionScore = f.PositionScore;
+  if (f.Full) {
+    area = f.Area;
+    lineScores.assign(f.Snapshot.begin(), f.Snapshot.end());
+  } else {
+    for (int i = f.Changed; i-- > 0;)
+      lineScores[static_cast<size_t>(f.Line[static_cast<size_t>(i)])] = f.Old[static_cast<size_t>(i)];
+  }
+  return true;
+}
+
+void BitLineEvaluator::SetBits(Int2 c, int player, bool on) {
+  const size_t p = static_cast<size_t>(player - 1);
+  const size_t r = static_cast<size_t>(c.Y);
+  const size_t u = static_cast<size_t>(c.X - (c.Y >> 1) + n);
+  const size_t d = static_cast<size_t>(c.X + ((c.Y + 1) >> 1));
+  const uint64_t br = uint64_t{1} << c.X, bu = uint64_t{1} << c.Y, bd = uint64_t{1} << (n - 1 - c.Y);
+  if (on) {
+    row[p][r] |= br;
+    upRight[p][u] |= bu;
+    downRight[p][d] |= bd;
+  } else {
+    row[p][r] &= ~br;
+    upRight[p][u] &= ~bu;
+    downRight[p][d] &= ~bd;
+  }
+}
+
+void BitLineEvaluator::ExtendBounds(Int2 c) {
+  bounds.MinX = std::min(bounds.MinX, c.X);
+  bounds.MaxX = std::max(bounds.MaxX, c.X);
+  bounds.MinY = std::min(bounds.MinY, c.Y);
+  bounds.MaxY = std::max(bounds.MaxY, c.Y);
+}
+
+BitLineEvaluator::Region BitLineEvaluator::AreaOf(const Box& b) const {
+  if (b.MaxX < b.MinX) return Region{};
+  return Region{std::max(0, b.MinX - REGION_MARGIN), std::max(0, b.MinY - REGION_MARGIN),
+                std::min(n - 1, b.MaxX + REGION_MARGIN), std::min(n - 1, b.MaxY + REGION_MARGIN)};
+}
+
+void BitLineEvaluator::DescribeLine(int line, int& xs, int& ys, int& dir, int& length) const {
+  const int rows = area.Y9 - area.Y0 + 1;
+  if (line < 3 * rows) {
+    xs = area.X0;
+    ys = area.Y0 + line / 3;
+    dir = line % 3;
+  } else {
+    const int j = line - 3 * rows;
+    xs = area.X0 + 1 + j / 2;
+    dir = 1 + j % 2;
+    ys = dir == 1 ? area.Y0 : area.Y9;
+  }
+  const int odd = ys & 1;
+  switch (dir) {
+    case 0: length = area.X9 - xs + 1; break;
+    case 1: length = std::min(area.Y9 - ys + 1, 2 * (area.X9 - xs + 1) - odd); break;
+    default: length = std::min(ys - area.Y0 + 1, 2 * (area.X9 - xs + 1) - odd); break;
+  }
+}
+
+bool BitLineEvaluator::CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const {
+  // UpRight and DownRight move one column right every two rows; on an odd start row the first step does.
+  int x = xs, y = ys;
+  for (int i = 0; i < 5; ++i) {
+    if (dir == 0) {
+      ++x;
+    } else {
+      x += (y + 2) & 1;
+      y += dir == 1 ? 1 : -1;
+    }
+  }
+  return x >= 0 && x < n && y >= 0 && y < n;
+}
+
+int32_t BitLineEvaluator::ScoreLine(int line) const {
+  int xs, ys, dir, length;
+  DescribeLine(line, xs, ys, dir, length);
+  if (length < 5) return 0;
+  uint64_t m1, m2;
+  switch (dir) {
+    case 0:
+      m1 = row[0][static_cast<size_t>(ys)] >> xs;
+      m2 = row[1][static_cast<size_t>(ys)] >> xs;
+      break;
+    case 1: {
+      const size_t u = static_cast<size_t>(xs - (ys >> 1) + n);
+      m1 = upRight[0][u] >> ys;
+      m2 = upRight[1][u] >> ys;
+      break;
+    }
+    default: {
+      const size_t d = static_cast<size_t>(xs + ((ys + 1) >> 1));
+      m1 = downRight[0][d] >> (n - 1 - ys);
+      m2 = downRight[1][d] >> (n - 1 - ys);
+      break;
+    }
+  }
+  const bool fifthOff = length == 5 && !CellOnBoardAfterFiveSteps(xs, ys, dir);
+  return ScoreMasks(m1, m2, length, fifthOff, table);
+}
+
+void BitLineEvaluator::ScoreAllLines() {
+  total = 0;
+  if (tokenCount == 0) {
+    lineScores.clear();
+    return;
+  }
+  const int count = LineCount();
+  lineScores.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int32_t s = ScoreLine(i);
+    lineScores[static_cast<size_t>(i)] = s;
+    total += static_cast<uint32_t>(s);
+  }
+}
+
+int BitLineEvaluator::LinesThrough(Int2 c, std::array<int, 8>& lines) const {
+  const int rows = area.Y9 - area.Y0 + 1;
+  int count = 0;
+  int xs, ys, dir, length;
+  auto addIfCovering = [&](int line, int position) {
+    DescribeLine(line, xs, ys, dir, length);
+    if (position >= 0 && position < length) lines[static_cast<size_t>(count++)] = line;
+  };
+  addIfCovering(3 * (c.Y - area.Y0), c.X - area.X0);
+
+  // UpRight keeps X - Y/2; the left-edge lines of rows 2k and 2k+1 lie on the same diagonal.
+  const int q = c.X - (c.Y >> 1);
+  for (int y = 2 * (area.X0 - q); y <= 2 * (area.X0 - q) + 1; ++y)
+    if (y >= area.Y0 && y <= area.Y9) addIfCovering(3 * (y - area.Y0) + 1, c.Y - y);
+  const int xu = q + (area.Y0 >> 1);
+  if (xu > area.X0 && xu <= area.X9) addIfCovering(3 * rows + 2 * (xu - area.X0 - 1), c.Y - area.Y0);
+
+  // DownRight keeps X + (Y+1)/2.
+  const int s = c.X + ((c.Y + 1) >> 1);
+  for (int y = 2 * (s - area.X0) - 1; y <= 2 * (s - area.X0); ++y)
+    if (y >= area.Y0 && y <= area.Y9) addIfCovering(3 * (y - area.Y0) + 2, y - c.Y);
+  const int xd = s - ((area.Y9 + 1) >> 1);
+  if (xd > area.X0 && xd <= area.X9) addIfCovering(3 * rows + 2 * (xd - area.X0 - 1) + 1, area.Y9 - c.Y);
+  return count;
+}

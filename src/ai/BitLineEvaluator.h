@@ -1,0 +1,92 @@
+// BitLineEvaluator: the tokens of a position as bit masks along every line of the three axes, the
+// occupied region (the tokens' bounding box widened by 4), and the sum of all window scores over the
+// region's lines (VornAI::GetAllLineScore) with the same lines, windows, skips and end-cell rules.
+// Load() scores a position from scratch; Place() and Remove() keep the sum up to date while the search
+// puts moves on its copy and takes them back (last in, first out): only the lines through the changed
+// cell are scored again, unless the region changed. Boards up to MAX_SIZE cells wide.
+//
+// Sums wrap around like 32-bit integers, so their order never changes a result.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/FMove.h"
+#include "model/VornGameState.h"
+
+class BitLineEvaluator {
+ public:
+  static constexpr int MAX_SIZE = 64;
+
+  static bool Supports(int tableArraySize) { return tableArraySize >= 0 && tableArraySize <= MAX_SIZE; }
+
+  // Scores the position from the point of view of its ActPlayer. Frees nothing, so a reused
+  // evaluator allocates only when it meets a larger board or a deeper search than before.
+  void Load(const VornGameState& gameState);
+  // After the token was placed on the position.
+  void Place(const FMove& move);
+  // Takes back the last placed token; false when move is not that token (the sum is then unusable).
+  bool Remove(const FMove& move);
+
+  // The sum of all window scores (0 with no tokens).
+  int AllLineScore() const { return static_cast<int>(total); }
+  // The own tokens' distances from the nearest edge.
+  int TokenPositionScore() const { return static_cast<int>(positionScore); }
+  uint8_t OwnPlayer() const { return own; }
+  int TableArraySize() const { return n; }
+  size_t TokenCount() const { return tokenCount; }
+
+ private:
+  struct Region {
+    int X0 = 0, Y0 = 0, X9 = -1, Y9 = -1;
+    bool operator==(const Region&) const = default;
+  };
+  struct Box {
+    int MinX = 0, MinY = 0, MaxX = -1, MaxY = -1;
+  };
+  // What Remove() restores.
+  struct Frame {
+    Int2 Cell;
+    Box Bounds;
+    Region Area;
+    uint32_t Total = 0;
+    uint32_t PositionScore = 0;
+    bool Full = false;
+    int Changed = 0;
+    std::array<int, 8> Line{};
+    std::array<int32_t, 8> Old{};
+    std::vector<int32_t> Snapshot;  // all line scores, when the region changed
+  };
+
+  int n = 0;
+  uint8_t own = 0;
+  const int32_t* table = nullptr;
+  size_t tokenCount = 0;
+  // [player - 1][line]: rows by Y (bit X); UpRight lines by X - Y/2 + N (bit Y); DownRight lines by
+  // X + (Y+1)/2 (bit N-1-Y, so that bits run in the line's direction).
+  std::array<std::array<uint64_t, MAX_SIZE>, 2> row{};
+  std::array<std::array<uint64_t, 2 * MAX_SIZE>, 2> upRight{};
+  std::array<std::array<uint64_t, 2 * MAX_SIZE>, 2> downRight{};
+  Box bounds;
+  Region area;
+  uint32_t total = 0;
+  uint32_t positionScore = 0;
+  // One score per line of the region: 3 per row (Right, UpRight, DownRight from the left edge), then
+  // 2 per further column (UpRight from the bottom row, DownRight from the top row).
+  std::vector<int32_t> lineScores;
+  std::vector<Frame> frames;
+  size_t depth = 0;
+
+  void SetBits(Int2 c, int player, bool on);
+  void ExtendBounds(Int2 c);
+  Region AreaOf(const Box& b) const;
+  int LineCount() const { return 3 * (area.Y9 - area.Y0 + 1) + 2 * (area.X9 - area.X0); }
+  // Start cell, direction (0 Right, 1 UpRight, 2 DownRight) and length inside the region of a line.
+  void DescribeLine(int line, int& xs, int& ys, int& dir, int& length) const;
+  int32_t ScoreLine(int line) const;
+  void ScoreAllLines();
+  // The lines of the region through cell c.
+  int LinesThrough(Int2 c, std::array<int, 8>& lines) const;
+  bool CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const;
+};

@@ -1,0 +1,146 @@
+// VornAI: construction, the rule-book slots, the move choice per level, hurrying, the avatar's mood and
+// the statistics line.
+#include "ai/VornAI.h"
+
+#include "model/LevelConstants.h"
+#include "toolkit/log/Mydebug.h"
+
+VornAI::VornAI(const VornGameState& gameState) : rnd() { CreateTempArrays(gameState.TableArraySize); }
+
+VornAI::VornAI(const VornGameState& gameState, uint32_t seed) : rnd(seed) {
+  CreateTempArrays(gameState.TableArraySize);
+}
+
+// The worker calls this object's operations: it must end before any part of it goes.
+VornAI::~VornAI() { Cancel(); }
+
+// --- Rule book slots ---
+
+bool VornAI::DoMove(VornGameState& gameState, FMove move) {
+  if (!IsSearchState(gameState)) return HexRules::DoMove(gameState, move);
+  if (gameState.Cell(move.Cell) != 0) searchEvalInSync = false;
+  HexRules::DoMove(gameState, move);
+  searchBoard.Set(move.Cell, move.Value);
+  if (searchEvalInSync) searchEval.Place(move);
+  return true;
+}
+
+bool VornAI::UndoMove(VornGameState& gameState, FMove move) {
+  if (!IsSearchState(gameState)) return HexRules::UndoMove(gameState, move);
+  const bool last = !gameState.MoveList.empty() && gameState.MoveList.back().Cell == move.Cell;
+  if (!HexRules::UndoMove(gameState, move)) return false;
+  searchBoard.Set(move.Cell, 0);
+  if (searchEvalInSync) searchEvalInSync = last && searchEval.Remove(move);
+  return true;
+}
+
+bool VornAI::IsEndOfGame(VornGameState& gameState) {
+  if (IsSearchState(gameState) && gameState.Winner == VornGameState::RESULT_TIE)
+    gameState.Winner = VornGameState::NO_WINNER_YET;
+  return HexRules::IsEndOfGame(gameState);
+}
+
+void VornAI::SearchStarting(VornGameState& work) {
+  searchBoard.Load(work);
+  searchEvalInSync = BitLineEvaluator::Supports(work.TableArraySize);
+  if (searchEvalInSync) searchEval.Load(work);
+  searchState.store(&work, std::memory_order_relaxed);
+}
+
+void VornAI::SearchFinished(VornGameState& /*work*/) { searchState.store(nullptr, std::memory_order_relaxed); }
+
+// --- Move choice ---
+
+FMove VornAI::GetMove(const VornGameState& gameState, int levelAI, bool pruningEnabled,
+                      ScoreList* listForCollectPossibleMovesForDEBUG) {
+  ResetDebugCounters();
+  CreateTempArrays(gameState.TableArraySize, levelAI);
+  const int nth = GetRandomNth(levelAI);
+  return GetNthBestMove(gameState, levelAI, nth, LOST_GAME_STATE_SCORE_THRESHOLD, pruningEnabled,
+                        listForCollectPossibleMovesForDEBUG);
+}
+
+FMove VornAI::GetMoveWithNth(const VornGameState& gameState, int levelAI, int Nth, bool pruningEnabled,
+                             ScoreList* listForCollectPossibleMovesForDEBUG) {
+  ResetDebugCounters();
+  CreateTempArrays(gameState.TableArraySize, levelAI);
+  return GetNthBestMove(gameState, levelAI, Nth, LOST_GAME_STATE_SCORE_THRESHOLD, pruningEnabled,
+                        listForCollectPossibleMovesForDEBUG);
+}
+
+void VornAI::GetMoveAsync(const VornGameState& gameState, int levelAI, bool pruningEnabled) {
+  // The worker of a running search owns the scratch, the counters and rnd.
+  if (!IsIdle()) return;
+  ResetDebugCounters();
+  CreateTempArrays(gameState.TableArraySize, levelAI);
+  const int nth = GetRandomNth(levelAI);
+  GetNthBestMoveAsync(gameState, levelAI, nth, LOST_GAME_STATE_SCORE_THRESHOLD, pruningEnabled);
+}
+
+int VornAI::GetRandomNth(int levelAI) {
+  const std::vector<int>& d = LevelConstants::NthBestMoveDistribution.at(static_cast<size_t>(levelAI));
+  const int nth = d[static_cast<size_t>(rnd.Next(static_cast<int>(d.size())))];
+  if (nth == 0) Mydebug::LogError("LevelConstants.NthBestMoveDistribution[levelAI] must NOT contain 0");
+  return nth;
+}
+
+int VornAI::GetMaxTurns(int levelAI, VornGameState& /*gameState*/) {
+  const int n = maxTurnsOverride > 0 ? maxTurnsOverride : LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI));
+  if (n % 2 != 0)
+    Mydebug::LogErrorFormat(
+        "MaxTurns must be even, because GetLineScore()'s scores sor snakes are tuned for that. Maxturns = {0}.", n);
+  return n;
+}
+
+bool VornAI::ShouldWeHurry(int levelAI, VornGameState& gameState) {
+  // Only the deepest level ever hurries.
+  if (LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI)) < 5) return false;
+  if (gameState.MoveList.size() <= static_cast<size_t>(HURRY_FEW_TOKENS_ON_TABLE)) return true;
+  const double elapsed = std::chrono::duration<double>(Clock::now() - getBestMoveStartTime).count();
+  if (elapsed > HURRY_ELAPSED_TIME_SEC) {
+    Mydebug::Log("LOT");
+    return true;
+  }
+  if (VornGameState::GameTimeLimit == 0) return false;
+  // The copy's clock is the one at the start of the search.
+  const float left = gameState.ActPlayer == 1 ? gameState.Player1TimeLeft : gameState.Player2TimeLeft;
+  const float remaining = left - static_cast<float>(elapsed);
+  if (remaining < HURRY_REMAINING_TIME_SEC) return true;
+  if (elapsed * HURRY_IF_REMAINING_TIME_LESS_THAN_ELAPSED_TIME_MULTIPLIED_BY >= remaining) return true;
+  return false;
+}
+
+int VornAI::GetPlayer2Mood(const VornGameState& gameState) const {
+  const size_t n = gameState.MoveList.size();
+  if (gameState.Winner == 1) return 1;
+  if (gameState.Winner == 2) return 2;
+  if (gameState.ActPlayer == 2) {
+    if (n < 4) return 0;
+    if (n % 9 == 0) return 0;
+    if (n % 5 == 0) return 4;
+    return 3;
+  }
+  return n % 5 == 0 ? 0 : 5;
+}
+
+void VornAI::ResetDebugCounters() {
+  debug_counterIsEndOfGame.store(0, std::memory_order_relaxed);
+  debug_counterGetPossibleMoves.store(0, std::memory_order_relaxed);
+  debug_counterGetStateValue.store(0, std::memory_order_relaxed);
+  debug_counterSumPossibleMoves.store(0, std::memory_order_relaxed);
+  debug_startTime = std::chrono::steady_clock::now();
+}
+
+void VornAI::LogGetBestMoveStatistics() {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - debug_startTime).count();
+  const int possible = debug_counterGetPossibleMoves.load(std::memory_order_relaxed);
+  const int sum = debug_counterSumPossibleMoves.load(std::memory_order_relaxed);
+  const float average = static_cast<float>(sum) / static_cast<float>(possible);
+  Mydebug::LogFormat(
+      "GetMove() finished. ActPlayer:{0}.  Time: {1:0.00} sec. MaxInterestingPossibleMovesPerTurn={2}  "
+      "counterIsEndOfGame={3}  counterGetStateValue={4}  counterGetPossibleMoves={5}  counterSumPossibleMoves={6}  "
+      "avgSumPossibleMoves={7:0.0}   POSSIBLE_MOVES_ORDERING_MAXSCORE={8}",
+      static_cast<int>(ResultMove.Value), seconds, MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN,
+      debug_counterIsEndOfGame.load(std::memory_order_relaxed), debug_counterGetStateValue.load(std::memory_order_relaxed),
+      possible, sum, average, CELL_MAX_INTERESTING_FACTOR);
+}
