@@ -225,6 +225,11 @@ void AudioMixer::Drop(const AudioClip* clip) {
 // playhead's own clip reference (one-shots); the main playhead borrows the voice's, so it takes one.
 void AudioMixer::ToTail(Voice& v, Playhead& p, bool transfer) {
   if (!p.active) return;
+  if (p.fresh) {  // never heard: nothing to fade
+    if (transfer) Drop(p.clip);
+    p.active = false;
+    return;
+  }
   Playhead* slot = &v.tails[0];
   for (auto& t : v.tails) {
     if (!t.active) { slot = &t; break; }
@@ -244,7 +249,7 @@ void AudioMixer::EndOneShots(Voice& v) {
 void AudioMixer::StartMain(Voice& v, double posFrames, bool fadeIn) {
   ToTail(v, v.main, false);
   posFrames = std::clamp(posFrames, 0.0, static_cast<double>(v.clip->frames - 1));
-  v.main = Playhead{v.clip, posFrames, 1.0f, fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f / FADE_IN_FRAMES : 0.0f, v.loop, true};
+  v.main = Playhead{v.clip, posFrames, 1.0f, fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f / FADE_IN_FRAMES : 0.0f, v.loop, true, true};
   v.state = PlayState::Playing;
 }
 
@@ -325,7 +330,7 @@ void AudioMixer::Apply(const Command& c) {
           if (s.pos > slot->pos) slot = &s;
         ToTail(v, *slot, true);
       }
-      *slot = Playhead{c.clip, 0.0, c.value, 1.0f, 0.0f, false, true};
+      *slot = Playhead{c.clip, 0.0, c.value, 1.0f, 0.0f, false, true, true};
       break;
     }
     case CommandType::Master: break;
@@ -341,6 +346,7 @@ bool AudioMixer::MixPlayhead(Playhead& p, float pitch, int frames, float gL, flo
   double pos = p.pos;
   float fade = p.fade;
   float* b = bus.data();
+  p.fresh = false;
   for (int i = 0; i < frames; ++i) {
     int i0 = static_cast<int>(pos);
     float fr = static_cast<float>(pos - i0);

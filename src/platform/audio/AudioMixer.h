@@ -115,6 +115,7 @@ class AudioMixer {
     float fadeStep = 0;
     bool loop = false;
     bool active = false;
+    bool fresh = false;  // not mixed yet: ending it needs no fade
   };
   // Audio-thread state of a voice.
   struct Voice {

@@ -22,7 +22,10 @@ AudioSystem& AudioSystem::Get() {
   return *i;
 }
 
-void AudioSystem::Reset() { Instance().reset(new AudioSystem()); }
+void AudioSystem::Reset() {
+  Instance().reset(new AudioSystem());
+  ++generation;
+}
 
 void AudioSystem::UseNullDevice() {
   device.reset();
@@ -39,7 +42,9 @@ bool AudioSystem::OpenSdlDevice() {
   return true;
 }
 
-void AudioSystem::Update(float deltaTime) {
+void AudioSystem::Update(float deltaTime, int frameCount) {
+  if (frameCount == lastUpdateFrame) return;
+  lastUpdateFrame = frameCount;
   device->Update(deltaTime);
   mixer->CollectClips();
 }

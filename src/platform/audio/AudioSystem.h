@@ -13,8 +13,10 @@
 class AudioSystem {
  public:
   static AudioSystem& Get();
-  // A fresh mixer on a null device (tests). Sources made before no longer sound.
+  // A fresh mixer on a null device (tests). Sources made before take a new voice when next used.
   static void Reset();
+  // Counts the resets, so that a source can tell that its voice belongs to a mixer that is gone.
+  static int Generation() { return generation; }
 
   AudioMixer& Mixer() { return *mixer; }
   // Switches to the sound card; stays on the null device (logged) when there is none.
@@ -24,7 +26,9 @@ class AudioSystem {
   NullAudioDevice* Null() { return null; }
   const char* DeviceName() const { return device->GetName(); }
 
-  void Update(float deltaTime);
+  // Once a frame (further calls in the same frame do nothing): advances the null device by
+  // deltaTime and lets go of clips nothing plays any more.
+  void Update(float deltaTime, int frameCount);
 
   ~AudioSystem();
 
@@ -34,4 +38,6 @@ class AudioSystem {
   std::unique_ptr<AudioMixer> mixer;
   std::unique_ptr<AudioDevice> device;
   NullAudioDevice* null = nullptr;
+  int lastUpdateFrame = -1;
+  static inline int generation = 0;
 };

@@ -1,0 +1,73 @@
+// PolygonClipper: cuts triangles for drawing. Repeating textures: a triangle whose UVs cross tile
+// borders is split into pieces that each lie in one tile, with UVs brought back to 0..1 (the renderer
+// clamps UVs). Masks: pieces are clipped to a screen rectangle. Positions, colours and UVs are
+// interpolated along cut edges. Works on small fixed arrays: no allocation.
+#pragma once
+
+#include "platform/math/Rect.h"
+
+struct ClipVertex {
+  float x, y;        // screen, origin lower left
+  float r, g, b, a;  // 0..255
+  float u, v;        // texture coordinates, v upwards
+};
+
+struct ClipPolygon {
+  static constexpr int MAX = 24;
+  ClipVertex v[MAX];
+  int count = 0;
+};
+
+class PolygonClipper {
+ public:
+  enum Field { X = 0, Y = 1, U = 6, V = 7 };
+  // Keeps the part of poly with field >= bound (keepAbove) or <= bound.
+  static void ClipAgainst(const ClipPolygon& in, ClipPolygon& out, Field field, float bound, bool keepAbove);
+  static void ClipToRect(const ClipPolygon& in, ClipPolygon& out, const Rect& r);
+  // Calls emit(piece) for each tile piece of the triangle, UVs made tile-local. Without repeat the
+  // triangle is passed on unchanged.
+  template <class Emit>
+  static void SplitByTiles(const ClipVertex tri[3], Emit&& emit);
+};
+
+#include <cmath>
+
+template <class Emit>
+void PolygonClipper::SplitByTiles(const ClipVertex tri[3], Emit&& emit) {
+  constexpr float EPS = 1e-4f;
+  float u0 = std::fmin(tri[0].u, std::fmin(tri[1].u, tri[2].u)), u1 = std::fmax(tri[0].u, std::fmax(tri[1].u, tri[2].u));
+  float v0 = std::fmin(tri[0].v, std::fmin(tri[1].v, tri[2].v)), v1 = std::fmax(tri[0].v, std::fmax(tri[1].v, tri[2].v));
+  int i0 = static_cast<int>(std::floor(u0 + EPS)), i1 = static_cast<int>(std::ceil(u1 - EPS)) - 1;
+  int j0 = static_cast<int>(std::floor(v0 + EPS)), j1 = static_cast<int>(std::ceil(v1 - EPS)) - 1;
+  if (i1 < i0) i1 = i0;
+  if (j1 < j0) j1 = j0;
+  ClipPolygon base, a, b;
+  base.count = 3;
+  for (int k = 0; k < 3; ++k) base.v[k] = tri[k];
+  for (int i = i0; i <= i1; ++i) {
+    const ClipPolygon* col = &base;
+    if (i0 != i1) {
+      ClipAgainst(base, a, U, static_cast<float>(i), true);
+      ClipAgainst(a, b, U, static_cast<float>(i + 1), false);
+      col = &b;
+      if (col->count < 3) continue;
+    }
+    ClipPolygon colCopy = *col;
+    for (int j = j0; j <= j1; ++j) {
+      ClipPolygon piece;
+      if (j0 != j1) {
+        ClipPolygon t;
+        ClipAgainst(colCopy, t, V, static_cast<float>(j), true);
+        ClipAgainst(t, piece, V, static_cast<float>(j + 1), false);
+        if (piece.count < 3) continue;
+      } else {
+        piece = colCopy;
+      }
+      for (int k = 0; k < piece.count; ++k) {
+        piece.v[k].u -= static_cast<float>(i);
+        piece.v[k].v -= static_cast<float>(j);
+      }
+      emit(piece);
+    }
+  }
+}

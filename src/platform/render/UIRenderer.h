@@ -1,0 +1,42 @@
+// UIRenderer: draws the scene's canvases through SDL_RenderGeometry. BuildFrame walks the trees in
+// hierarchy order and turns every visible graphic's cached mesh into screen triangles (group opacity
+// multiplied in, repeated textures split at tile borders, masks clipped), batched by texture and blend
+// mode; Submit hands the batches to an SDL renderer. The buffers are kept from frame to frame, so a
+// warm frame allocates nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/PolygonClipper.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Graphic.h"
+
+class UIRenderer {
+ public:
+  UIRenderer();
+  void BuildFrame(Scene& scene, int screenWidth, int screenHeight);
+  void Submit(SDL_Renderer* renderer, Color clearColor = Color::black());
+
+  int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
+  int batchCount() const { return static_cast<int>(batches.size()); }
+  int graphicCount() const { return graphics; }
+  const std::vector<SDL_Vertex>& Vertices() const { return vertices; }
+
+ private:
+  struct Batch {
+    Texture* texture;
+    BlendMode blend;
+    int first, count;
+  };
+  void EmitGraphic(Graphic* g, const struct CanvasWalkState& s);
+  void EmitTriangle(const ClipVertex tri[3], bool repeat, const struct CanvasWalkState& s);
+  void EmitPolygon(const ClipPolygon& p);
+  void BeginBatch(Texture* texture, BlendMode blend);
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<Batch> batches;
+  int screenH = 0;
+  int graphics = 0;
+};

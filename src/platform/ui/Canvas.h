@@ -1,0 +1,29 @@
+// Canvas: the root of a user-interface tree drawn over the screen (screen-space overlay). In the
+// layout phase it sizes its own rect transform to the screen divided by its scale factor and scales it
+// by the factor, so that world units are screen pixels (origin lower left) and canvas units are
+// pixels / scaleFactor. With a CanvasScaler on the same object, the scaler decides the factor.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  Canvas() { wantsLayout = true; }
+  float scaleFactor() const { return factor; }
+  void SetScaleFactor(float f) { factor = f > 0 ? f : 1; }
+  RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
+  int sortingOrder() const { return order; }
+  void SetSortingOrder(int v) { order = v; }
+  float referencePixelsPerUnit() const { return 100; }
+
+  void Awake() override { SetLayout(); }
+  void SetLayout() override;
+  // Runs the layout phase of the current scene now (pending layouts and size-change hooks).
+  static void ForceUpdateCanvases();
+
+ private:
+  float factor = 1;
+  int order = 0;
+};

@@ -1,0 +1,57 @@
+// Resources: the program's pictures. Loads PNG, JPEG and SVG files from the assets folder (SVG is
+// rasterised for the current raster scale: pixels per canvas unit) and SVG text made by code, and
+// caches every texture and sprite by name for the program's lifetime. When the raster scale changes
+// (the window was resized), SVG textures are rasterised again in place: pointers stay valid.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+
+struct SDL_Surface;
+
+class Resources {
+ public:
+  // $VORN_ASSETS_DIR, else the assets folder next to (or above) the program, else the source tree's.
+  static std::string AssetsFolder();
+
+  // A texture from a file below the assets folder (or an absolute path); nullptr when missing or
+  // unreadable (logged). SVG files are rasterised at their own size (canvas units) x raster scale.
+  static Texture* LoadTexture(const std::string& path);
+  // The same with the design size given (canvas units).
+  static Texture* LoadSvgTexture(const std::string& path, Vector2 designSize);
+  // A texture from SVG text made by code, cached under key.
+  static Texture* TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize);
+  // A sprite of a whole texture file with nine-slice borders in canvas units.
+  static Sprite* LoadSprite(const std::string& path, SpriteBorder border = {});
+  static Sprite* SpriteFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize,
+                                   SpriteBorder border = {});
+  // Keeps a texture made elsewhere; returns the stored pointer.
+  static Texture* Add(std::unique_ptr<Texture> texture);
+  static Sprite* AddSprite(std::unique_ptr<Sprite> sprite);
+
+  // A 4 x 4 white texture (untextured drawing, particles).
+  static Texture* WhiteTexture();
+
+  static float rasterScale() { return scale; }
+  static void SetRasterScale(float pixelsPerUnit);
+  // Drops everything (tests).
+  static void Clear();
+
+ private:
+  struct SvgSource {
+    Texture* texture;
+    std::string path;  // empty for SVG text
+    std::string text;
+    Vector2 designSize;
+  };
+  static SDL_Surface* RasteriseSvg(const SvgSource& src, float scale);
+  static std::vector<SvgSource>& svgSources();
+
+  static inline float scale = 1;
+};
