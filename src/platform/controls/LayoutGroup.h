@@ -8,7 +8,7 @@
 
 #include "platform/controls/ILayoutElement.h"
 #include "platform/controls/RectOffset.h"
-#include "platform/controls/TextAnchor.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/Component.h"
 
 class LayoutGroup : public Component, public ILayoutElement {

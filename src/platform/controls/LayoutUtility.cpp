@@ -7,6 +7,8 @@
 #include "platform/controls/LayoutElement.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ float Override(const LayoutElement* e, Kind kind, int axis) {
   return -1;
 }
 
+// Texts want the room their characters need; images the size of their sprite.
+float GraphicPreferredSize(Component* c, int axis) {
+  if (auto* text = dynamic_cast<Text*>(c)) return axis == 0 ? text->preferredWidth() : text->preferredHeight();
+  if (auto* image = dynamic_cast<Image*>(c); image && image->sprite())
+    return axis == 0 ? image->sprite()->size().x : image->sprite()->size().y;
+  return 0;
+}
+
 float Reported(const RectTransform* rect, Kind kind, int axis) {
   if (!rect || !rect->gameObject()) return 0;
   const GameObject* go = rect->gameObject();
@@ -30,11 +40,14 @@ float Reported(const RectTransform* rect, Kind kind, int axis) {
   float best = 0;
   for (int i = 0; i < go->componentCount(); ++i) {
     Component* c = go->GetComponentAt(i);
-    auto* e = dynamic_cast<const ILayoutElement*>(c);
-    if (!e || !c->enabled()) continue;
-    float v = kind == Kind::Min ? e->GetMinSize(axis)
-              : kind == Kind::Preferred ? e->GetPreferredSize(axis) : e->GetFlexibleSize(axis);
-    best = std::max(best, v);
+    if (!c->enabled()) continue;
+    if (auto* e = dynamic_cast<const ILayoutElement*>(c)) {
+      float v = kind == Kind::Min ? e->GetMinSize(axis)
+                : kind == Kind::Preferred ? e->GetPreferredSize(axis) : e->GetFlexibleSize(axis);
+      best = std::max(best, v);
+    } else if (kind == Kind::Preferred) {
+      best = std::max(best, GraphicPreferredSize(c, axis));
+    }
   }
   return best;
 }

@@ -1,6 +1,7 @@
 // LayoutUtility: the sizes an object reports to the layout group above it (axis 0 horizontal, 1
 // vertical). A LayoutElement's set values win; otherwise the largest of what the object's layout
-// elements report (layout groups, text labels); 0 when nothing reports.
+// elements report (layout groups; text labels and sprite images their preferred size); 0 when nothing
+// reports.
 #pragma once
 
 class RectTransform;

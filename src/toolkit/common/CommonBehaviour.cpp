@@ -2,6 +2,7 @@
 #include "toolkit/common/CommonBehaviour.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/time/Time.h"
 
 GameObject* CommonBehaviour::GameObjectOf(const Object* obj) {
@@ -31,7 +32,7 @@ void CommonBehaviour::ExecuteAfter(float seconds, std::function<void()> action) 
 }
 
 void CommonBehaviour::ForceUpdateCanvases(Component* layoutGroup) const {
-  if (Scene* scene = gameObject() ? gameObject()->scene() : Scene::Current()) scene->RunLayout();
+  Canvas::ForceUpdateCanvases();
   if (layoutGroup) {
     layoutGroup->SetEnabled(false);
     layoutGroup->SetEnabled(true);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "toolkit/effects/AlphaEffect.h"
+#include "toolkit/effects/ColorHueEffect.h"
 #include "toolkit/effects/SizeEffect.h"
 #include "toolkit/log/LogCapture.h"
 
@@ -124,6 +128,43 @@ TEST_F(EffectTest, SizeEffectScalesUniformly) {
   EXPECT_EQ(e->transform()->localScale().x, e->transform()->localScale().z);
   e->OnValidate();
   EXPECT_EQ(e->transform()->localScale(), Vector3(1, 1, 1));
+}
+
+TEST_F(EffectTest, AlphaEffectShowsZeroOnTurnOnBeforeItsFirstStep) {
+  auto* e = Make<AlphaEffect>({{0, 0.5f}, {1, 1}});
+  auto* group = e->gameObject()->AddComponent<CanvasGroup>();
+  Frames(30);
+  EXPECT_NEAR(group->alpha(), 0.75f, 0.02f);
+  e->TurnOn();
+  EXPECT_FLOAT_EQ(group->alpha(), 0);
+  Frame();
+  EXPECT_NEAR(group->alpha(), 0.5f + 0.5f / 60, 1e-3);
+}
+
+TEST_F(EffectTest, ColorHueEffectReplacesTheHueOnly) {
+  GameObject* go = GameObject::Create("hue");
+  go->SetActive(false);
+  auto* image = go->AddComponent<Image>();
+  image->SetColor({1, 0, 0, 0.4f});
+  auto* e = go->AddComponent<ColorHueEffect>();
+  e->Function = {{0, 1.0f / 3}, {1, 1.0f / 3}};
+  go->SetActive(true);
+  Frame();
+  Color c = image->color();
+  EXPECT_NEAR(c.r, 0, 1e-4);
+  EXPECT_NEAR(c.g, 1, 1e-4);
+  EXPECT_NEAR(c.b, 0, 1e-4);
+  EXPECT_FLOAT_EQ(c.a, 0.4f);
+  struct Case { Color rgb; float h; };
+  for (Case k : {Case{{1, 0.5f, 0}, 1.0f / 12}, Case{{0, 0, 1}, 2.0f / 3}, Case{{1, 0, 1}, 5.0f / 6}}) {
+    float h, s, v;
+    ColorHueEffect::RGBToHSV(k.rgb, h, s, v);
+    EXPECT_NEAR(h, k.h, 1e-5);
+    Color back = ColorHueEffect::HSVToRGB(h, s, v);
+    EXPECT_NEAR(back.r, k.rgb.r, 1e-5);
+    EXPECT_NEAR(back.g, k.rgb.g, 1e-5);
+    EXPECT_NEAR(back.b, k.rgb.b, 1e-5);
+  }
 }
 
 }  // namespace
