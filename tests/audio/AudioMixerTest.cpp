@@ -149,6 +149,10 @@ TEST_F(MixerTest, StateReadsAsAskedBeforeTheAudioThreadRuns) {
   EXPECT_TRUE(mixer.IsPlaying(v));  // nothing rendered yet
   device.Advance(0.5);
   EXPECT_NEAR(mixer.GetTime(v), 0.5f, 1e-4);
+  mixer.SetVolume(v, 0.5f);  // a setting on its way hides neither position nor state
+  mixer.SetLoop(v, false);
+  EXPECT_NEAR(mixer.GetTime(v), 0.5f, 1e-4);
+  EXPECT_TRUE(mixer.IsPlaying(v));
 
   mixer.Pause(v);
   EXPECT_FALSE(mixer.IsPlaying(v));

@@ -91,7 +91,20 @@ void AudioMixer::Send(CommandType type, int voice, float value, const AudioClip*
     return;
   }
   queueFullLogged = false;
-  if (voice >= 0) control[voice].lastSent = c.seq;
+  if (voice >= 0 && ChangesPlayback(type)) control[voice].lastSent = c.seq;
+}
+
+// Volume, pan, pitch and loop leave state and position alone, so the reported ones stay valid while
+// such a command is on its way.
+bool AudioMixer::ChangesPlayback(CommandType type) {
+  switch (type) {
+    case CommandType::SetVolume:
+    case CommandType::SetPan:
+    case CommandType::SetPitch:
+    case CommandType::SetLoop:
+    case CommandType::Master: return false;
+    default: return true;
+  }
 }
 
 void AudioMixer::SetClip(int voice, AudioClipPtr clip) {
@@ -268,7 +281,7 @@ void AudioMixer::Apply(const Command& c) {
     return;
   }
   Voice& v = voices[c.voice];
-  v.appliedSeq = c.seq;
+  if (ChangesPlayback(c.type)) v.appliedSeq = c.seq;
   switch (c.type) {
     case CommandType::Acquire:
       ClearVoice(v);

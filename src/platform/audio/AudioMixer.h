@@ -159,6 +159,7 @@ class AudioMixer {
   void SyncShadow(int voice);
   void Send(CommandType type, int voice, float value = 0, const AudioClip* clip = nullptr);
   void Retain(const AudioClipPtr& clip);
+  static bool ChangesPlayback(CommandType type);
 
   // audio thread
   void Apply(const Command& c);

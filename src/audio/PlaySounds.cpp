@@ -1,0 +1,130 @@
+// PlaySounds: option parsing, the listening loop and the WAV export.
+#include "audio/PlaySounds.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "audio/ClipLibrary.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/WavFile.h"
+
+namespace {
+
+struct Options {
+  bool Play = false;
+  bool DryRun = false;
+  std::string WavDir;
+  std::string SoundsDir;
+  float MusicSeconds = 12;
+};
+
+bool IsLoop(const AudioClip& c) {
+  return c.GetName().rfind("menu_music_", 0) == 0 || c.GetName() == ClipLibrary::FIREWORKS_MUSIC ||
+         c.GetName() == ClipLibrary::FIREWORKS_LOOP;
+}
+
+double Decibels(float level) { return level > 0 ? 20 * std::log10(level) : -200.0; }
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--play-sounds") o.Play = true;
+    else if (a == "--dry-run") o.DryRun = true;
+    else if (a == "--write-wavs") { const char* v = value(); if (!v) return false; o.WavDir = v; }
+    else if (a == "--sounds-dir") { const char* v = value(); if (!v) return false; o.SoundsDir = v; }
+    else if (a == "--music-seconds") {
+      const char* v = value();
+      if (!v) return false;
+      o.MusicSeconds = std::strtof(v, nullptr);
+      if (!(o.MusicSeconds > 0)) return false;
+    } else {
+      return false;
+    }
+  }
+  return o.Play || !o.WavDir.empty();
+}
+
+int WriteWavs(const ClipLibrary& lib, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  int failures = 0;
+  for (auto& c : lib.All()) {
+    std::string path = (std::filesystem::path(dir) / (c->GetName() + ".wav")).string();
+    bool ok = WavFile::Write(path, *c);
+    failures += ok ? 0 : 1;
+    std::printf("%-20s %7.3f s  peak %6.2f dBFS  %s\n", c->GetName().c_str(), c->GetLength(), Decibels(c->PeakLevel()),
+                ok ? path.c_str() : "NOT WRITTEN");
+  }
+  return failures ? 1 : 0;
+}
+
+// Plays one clip on the mixer's voice and waits until it has been heard.
+void PlayOne(AudioSystem& audio, int voice, const AudioClipPtr& clip, float musicSeconds, bool dryRun) {
+  AudioMixer& m = audio.Mixer();
+  const bool loop = IsLoop(*clip);
+  m.SetClip(voice, clip);
+  m.SetLoop(voice, loop);
+  float listen = clip->GetLength() + 0.2f;
+  if (loop) {  // start before the end, to hear the seam
+    float lead = std::min(musicSeconds / 2, clip->GetLength() / 2);
+    m.SetTime(voice, clip->GetLength() - lead);
+    listen = musicSeconds;
+  }
+  m.Play(voice);
+  std::printf("%-20s %7.3f s%s\n", clip->GetName().c_str(), clip->GetLength(), loop ? "  (loop: across the seam)" : "");
+  std::fflush(stdout);
+  const float step = 0.05f;
+  for (float t = 0; t < listen && (loop || t < 0.1f || m.IsPlaying(voice)); t += step) {
+    if (dryRun) audio.Null()->Advance(step);
+    else std::this_thread::sleep_for(std::chrono::duration<float>(step));
+    m.CollectClips();
+  }
+  m.Stop(voice);
+  if (dryRun) audio.Null()->Advance(0.3);
+  else std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+}  // namespace
+
+bool IsPlaySoundsCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--play-sounds" || a == "--write-wavs") return true;
+  }
+  return false;
+}
+
+int RunPlaySounds(int argc, char** argv) {
+  Options o;
+  if (!Parse(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: vorn --play-sounds [--music-seconds S] [--sounds-dir DIR] [--dry-run]\n"
+                 "       vorn --write-wavs DIR [--sounds-dir DIR]\n");
+    return 2;
+  }
+  ClipLibrary lib = ClipLibrary::Build(o.SoundsDir);
+  std::printf("%zu clips synthesised in %.3f s\n", lib.All().size(), lib.GenerationSeconds());
+  if (!o.WavDir.empty()) {
+    int rc = WriteWavs(lib, o.WavDir);
+    if (rc || !o.Play) return rc;
+  }
+  AudioSystem& audio = AudioSystem::Get();
+  if (!o.DryRun && !audio.OpenSdlDevice()) {
+    std::fprintf(stderr, "vorn: no audio output; use --dry-run to render without a sound card\n");
+    return 1;
+  }
+  std::printf("output: %s\n", audio.DeviceName());
+  int voice = audio.Mixer().AcquireVoice();
+  for (auto& clip : lib.All()) PlayOne(audio, voice, clip, o.MusicSeconds, o.DryRun);
+  audio.Mixer().ReleaseVoice(voice);
+  if (o.DryRun) std::printf("mix peak %.2f dBFS over %lld frames\n", Decibels(audio.Null()->PeakLevel()), audio.Null()->FramesRendered());
+  audio.UseNullDevice();
+  return 0;
+}

@@ -1,0 +1,12 @@
+// PlaySounds: the listening and measuring commands of the game program.
+//   vorn --play-sounds [--music-seconds S] [--sounds-dir DIR] [--dry-run]
+//       plays every clip in turn on the sound card (loops are started a few seconds before their end,
+//       so that the seam is heard); --dry-run renders through the null device instead and reports levels.
+//   vorn --write-wavs DIR [--sounds-dir DIR]
+//       writes every clip as DIR/<name>.wav (16-bit stereo, 48 kHz) and prints its length and peak.
+#pragma once
+
+// True when argv holds one of the commands above.
+bool IsPlaySoundsCommand(int argc, char** argv);
+// Runs the command; returns the process exit code.
+int RunPlaySounds(int argc, char** argv);
