@@ -1,7 +1,12 @@
 // CommonBehaviour: reference reports, scene paths and object utilities.
 #include "toolkit/common/CommonBehaviour.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/app/Screen.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/time/Time.h"
 
@@ -26,6 +31,27 @@ std::string CommonBehaviour::GetSceneObjectHierarchyPath(const GameObject* go) {
 }
 
 std::string CommonBehaviour::GetSceneObjectHierarchyPath() const { return GetSceneObjectHierarchyPath(gameObject()); }
+
+Vector2 CommonBehaviour::FlipY(Vector2 p) { return {p.x, static_cast<float>(Screen::height()) - p.y}; }
+
+GameObject* CommonBehaviour::GetTopMostSceneObjectAt(Vector3 point, const std::vector<GameObject*>* RaycastIngoreList) {
+  EventSystem* events = EventSystem::current();
+  if (!events) return nullptr;
+  static std::vector<RaycastResult> hits;  // reused: the board asks on every tap
+  events->RaycastAll(FlipY({point.x, point.y}), hits);
+  for (const RaycastResult& hit : hits) {
+    if (!RaycastIngoreList) return hit.gameObject;
+    if (std::find(RaycastIngoreList->begin(), RaycastIngoreList->end(), hit.gameObject) == RaycastIngoreList->end())
+      return hit.gameObject;
+  }
+  return nullptr;
+}
+
+bool CommonBehaviour::ResourceExists(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path p(path);
+  return std::filesystem::is_regular_file(p.is_absolute() ? p : std::filesystem::path(Resources::AssetsFolder()) / p, ec);
+}
 
 void CommonBehaviour::ExecuteAfter(float seconds, std::function<void()> action) {
   if (gameObject() && gameObject()->scene()) gameObject()->scene()->ScheduleAfter(this, seconds, std::move(action));

@@ -5,14 +5,17 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Resources.h"
 #include "toolkit/log/Mydebug.h"
 
 class CommonBehaviour : public Component {
@@ -41,6 +44,24 @@ class CommonBehaviour : public Component {
 
   // (x, screen height - y): a top-left point to the bottom-left origin of screen coordinates.
   static Vector2 FlipY(Vector2 p);
+
+  // The topmost object hit by the user interface at a top-left point (only x and y used), skipping the
+  // objects in RaycastIngoreList; nullptr when nothing (else) is hit.
+  static GameObject* GetTopMostSceneObjectAt(Vector3 point, const std::vector<GameObject*>* RaycastIngoreList = nullptr);
+
+  // An asset below the built-in resource folder: Texture or Sprite. nullptr when there is none; a type
+  // that is not a picture asset throws a type-mismatch error when the file exists.
+  template <class T>
+  static T* GetResource(const std::string& path) {
+    if constexpr (std::is_same_v<T, Texture>) {
+      return ResourceExists(path) ? Resources::LoadTexture(path) : nullptr;
+    } else if constexpr (std::is_same_v<T, Sprite>) {
+      return ResourceExists(path) ? Resources::LoadSprite(path) : nullptr;
+    } else {
+      if (ResourceExists(path)) throw std::runtime_error("GetResource: \"" + path + "\" is not of the asked type");
+      return nullptr;
+    }
+  }
 
   // Runs action once after seconds of scaled game time, unless this object is deactivated or
   // destroyed first.
@@ -73,6 +94,7 @@ class CommonBehaviour : public Component {
 
  protected:
   static GameObject* GameObjectOf(const Object* obj);
+  static bool ResourceExists(const std::string& path);
 
  private:
   void ReportIfNull(bool isNull, int index) const;
