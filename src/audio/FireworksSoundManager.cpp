@@ -1,0 +1,47 @@
+// FireworksSoundManager: loops on enable, launch and burst sounds from the particle count.
+#include "audio/FireworksSoundManager.h"
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "toolkit/common/CommonMath.h"
+
+namespace {
+// EnsureNotNull checks scene objects; a clip stands in as present (any object) or missing (null).
+const Object* Presence(const AudioClipPtr& clip, const Object* any) { return clip ? any : nullptr; }
+}  // namespace
+
+void FireworksSoundManager::VisitReferences(ReferenceVisitor& v) {
+  CommonBehaviour::VisitReferences(v);
+  v(ParticleSystem);
+  v(LaunchPosition);
+}
+
+void FireworksSoundManager::Awake() { EnsureNotNull(LaunchPosition, Presence(LoopSound, this), Presence(Music, this)); }
+
+void FireworksSoundManager::OnEnable() {
+  if (!SoundManager::The) return;
+  const float musicVolume = MusicManager::The ? MusicManager::The->Volume() : 1.0f;
+  SoundManager::The->PlayDedicated(LoopSound, LoopVolume, true, 0, 1, 0);
+  SoundManager::The->PlayDedicated(Music, musicVolume, true, 0, 1, 0);
+}
+
+void FireworksSoundManager::OnDisable() {
+  if (!SoundManager::The) return;
+  SoundManager::The->StopDedicated(LoopSound);
+  SoundManager::The->StopDedicated(Music);
+}
+
+void FireworksSoundManager::Update() {
+  if (!ParticleSystem) return;
+  const int count = ParticleSystem->particleCount();
+  if (count > lastParticleCount) PlayRandomClip(ParticleLaunchSounds);
+  if (count < lastParticleCount) PlayRandomClip(ParticleExplodeSounds);
+  lastParticleCount = count;
+  if (LaunchPosition) ParticleSystem->SetShapePosition(LaunchPosition->localPosition());
+}
+
+void FireworksSoundManager::PlayRandomClip(const std::vector<AudioClipPtr>& clips) const {
+  if (clips.empty() || !SoundManager::The) return;
+  const int i = CommonMath::GetRandomInt(0, static_cast<int>(clips.size()));
+  SoundManager::The->Play(clips[i], Volume, 0, 1, 0);
+}

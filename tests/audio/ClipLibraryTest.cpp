@@ -1,0 +1,122 @@
+// The synthesised library: every clip present and sane, loops without a seam, WAV files written and read
+// back, WAV overrides.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "audio/ClipLibrary.h"
+#include "platform/audio/WavFile.h"
+#include "toolkit/log/LogCapture.h"
+
+namespace {
+
+const ClipLibrary& Library() {
+  static const ClipLibrary lib = ClipLibrary::Build();
+  return lib;
+}
+
+// Largest sample-to-sample step of one channel inside the clip, and across its end into its start.
+struct Steps {
+  float inside = 0, seam = 0;
+};
+Steps MeasureSteps(const AudioClip& c, int channel) {
+  const float* d = c.GetData();
+  const int n = c.GetSamples();
+  Steps s;
+  for (int i = 1; i < n; ++i) s.inside = std::max(s.inside, std::fabs(d[2 * i + channel] - d[2 * (i - 1) + channel]));
+  s.seam = std::fabs(d[channel] - d[2 * (n - 1) + channel]);
+  return s;
+}
+
+TEST(ClipLibraryTest, EveryClipIsThereAudibleAndBelowFullScale) {
+  std::vector<std::string> names = {ClipLibrary::BUTTON_CLICK, ClipLibrary::BUTTON_CLOSE, ClipLibrary::TOKEN_PLACED,
+                                    ClipLibrary::TOKEN_ERROR,  ClipLibrary::GAME_STARTED, ClipLibrary::GAME_WON,
+                                    ClipLibrary::GAME_LOST,    ClipLibrary::GAME_TIE,     ClipLibrary::FIREWORKS_LOOP,
+                                    ClipLibrary::FIREWORKS_MUSIC};
+  for (int i = 0; i < ClipLibrary::FIREWORKS_LAUNCH_COUNT; ++i) names.push_back(ClipLibrary::FireworksLaunchName(i));
+  for (int i = 0; i < ClipLibrary::FIREWORKS_BURST_COUNT; ++i) names.push_back(ClipLibrary::FireworksBurstName(i));
+  for (int i = 0; i < ClipLibrary::MENU_MUSIC_COUNT; ++i) names.push_back(ClipLibrary::MenuMusicName(i));
+  EXPECT_EQ(Library().All().size(), names.size());
+  for (auto& n : names) {
+    SCOPED_TRACE(n);
+    AudioClipPtr c = Library().Get(n);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetName(), n);
+    EXPECT_GT(c->GetSamples(), 0);
+    EXPECT_GT(c->PeakLevel(), 0.2f);
+    EXPECT_LE(c->PeakLevel(), 0.7f);  // headroom for mixing
+    for (float v : c->GetInterleaved()) ASSERT_TRUE(std::isfinite(v));
+  }
+  EXPECT_EQ(Library().MenuMusic().size(), 3u);
+  EXPECT_EQ(Library().FireworksBursts().size(), 4u);
+}
+
+TEST(ClipLibraryTest, UnknownNameIsLoggedAndEmpty) {
+  ScopedLogCapture log;
+  EXPECT_EQ(Library().Get("no_such_sound"), nullptr);
+  EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST(ClipLibraryTest, ShortEffectsStartAndEndInSilence) {
+  for (auto& c : Library().All()) {
+    if (c->GetLength() > 5) continue;
+    SCOPED_TRACE(c->GetName());
+    const auto& d = c->GetInterleaved();
+    EXPECT_LT(std::fabs(d[0]), 0.01f);
+    EXPECT_LT(std::fabs(d[d.size() - 1]), 0.01f);
+  }
+}
+
+TEST(ClipLibraryTest, MusicIsLongAndLoopsWithoutSeam) {
+  auto loops = Library().MenuMusic();
+  loops.push_back(Library().Get(ClipLibrary::FIREWORKS_MUSIC));
+  loops.push_back(Library().Get(ClipLibrary::FIREWORKS_LOOP));
+  for (auto& c : loops) {
+    SCOPED_TRACE(c->GetName());
+    if (c->GetName() != ClipLibrary::FIREWORKS_LOOP) {
+      EXPECT_GE(c->GetLength(), 30.0f);
+    }
+    for (int ch = 0; ch < 2; ++ch) {
+      Steps s = MeasureSteps(*c, ch);
+      // The jump from the last sample to the first is no larger than an ordinary step inside.
+      EXPECT_LT(s.seam, 0.5f * s.inside);
+    }
+    // Not silent at the seam either: the end's sound carries over into the start.
+    float around = 0;
+    const auto& d = c->GetInterleaved();
+    for (int i = 0; i < 480; ++i) around = std::max(around, std::fabs(d[2 * i]));
+    EXPECT_GT(around, 0.005f);
+  }
+}
+
+TEST(ClipLibraryTest, WavWrittenAndReadBackMatches) {
+  auto dir = std::filesystem::temp_directory_path() / "vorn_audio_test";
+  std::filesystem::create_directories(dir);
+  AudioClipPtr c = Library().Get(ClipLibrary::TOKEN_PLACED);
+  auto path = (dir / "token_placed.wav").string();
+  ASSERT_TRUE(WavFile::Write(path, *c));
+  EXPECT_EQ(std::filesystem::file_size(path), 44u + 4u * c->GetSamples());
+  AudioClipPtr back = WavFile::Load(path, "back");
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->GetSamples(), c->GetSamples());
+  float worst = 0;
+  for (size_t i = 0; i < c->GetInterleaved().size(); ++i)
+    worst = std::max(worst, std::fabs(back->GetInterleaved()[i] - c->GetInterleaved()[i]));
+  EXPECT_LT(worst, 1.0f / 16384);
+
+  // A WAV in the override folder replaces the synthesised clip of that name.
+  std::filesystem::rename(path, dir / (std::string(ClipLibrary::BUTTON_CLICK) + ".wav"));
+  ClipLibrary overridden = ClipLibrary::Build(dir.string(), 2);
+  EXPECT_EQ(overridden.Get(ClipLibrary::BUTTON_CLICK)->GetSamples(), c->GetSamples());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ClipLibraryTest, UnreadableFilesAreReported) {
+  ScopedLogCapture log;
+  EXPECT_EQ(WavFile::Load("/nonexistent/x.wav", "x"), nullptr);
+  EXPECT_FALSE(WavFile::Write("/nonexistent/dir/x.wav", *Library().Get(ClipLibrary::BUTTON_CLICK)));
+  EXPECT_EQ(log.Entries().size(), 2u);
+}
+
+}  // namespace
