@@ -28,6 +28,8 @@ class Input {
   // Engine setting: touches also arrive as the primary mouse button (on by default).
   static bool simulateMouseWithTouches() { return mouseFromTouch; }
   static void SetSimulateMouseWithTouches(bool v) { mouseFromTouch = v; }
+  // The finger that drives the primary mouse button, -1 when none.
+  static int primaryTouchFinger() { return primaryFinger; }
 
   // Frame loop and backends.
   static void BeginFrame();

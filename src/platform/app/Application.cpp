@@ -1,0 +1,86 @@
+// Application: folders, addresses and the clipboard.
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/time/Time.h"
+#include "platform/ui/Resources.h"
+#include "toolkit/log/Mydebug.h"
+
+namespace {
+std::string& dataFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+  std::string& f = dataFolder();
+  if (f.empty()) {
+    if (char* p = SDL_GetPrefPath("Vorn", "Vorn")) {
+      f = p;
+      SDL_free(p);
+      while (f.size() > 1 && (f.back() == '/' || f.back() == '\\')) f.pop_back();
+    } else {
+      f = std::filesystem::temp_directory_path().string() + "/vorn";
+    }
+  }
+  return f;
+}
+
+void Application::SetPersistentDataPath(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  dataFolder() = std::filesystem::absolute(path).string();
+}
+
+std::string Application::dataPath() { return Resources::AssetsFolder(); }
+
+std::string Application::version() {
+#ifdef VORN_VERSION
+  return VORN_VERSION;
+#else
+  return "0.1.0";
+#endif
+}
+
+bool Application::isDevelopmentBuild() { return VORN_DEVELOPMENT_BUILD != 0; }
+
+bool Application::willCurrentFrameRender() { return Time::frameCount() % renderInterval == 0; }
+
+bool Application::OpenURL(const std::string& url) {
+  // Only plain addresses reach the desktop's opener: a leading "-" or another scheme could make it do
+  // something else than open a page.
+  auto has = [&](const char* scheme) { return url.rfind(scheme, 0) == 0; };
+  if (!(has("http://") || has("https://") || has("mailto:") || has("file://"))) {
+    Mydebug::LogErrorFormat("OpenURL refused: {0}", url);
+    return false;
+  }
+  lastUrl = url;
+  if (headless) {
+    Mydebug::LogFormat("OpenURL (headless, not opened): {0}", url);
+    return true;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Mydebug::LogErrorFormat("OpenURL failed: {0}", std::string(SDL_GetError()));
+    return false;
+  }
+  return true;
+}
+
+void Application::SetClipboardText(const std::string& text) {
+  clipboard = text;
+  if (!headless && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+std::string Application::GetClipboardText() {
+  if (!headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_HasClipboardText()) {
+    char* t = SDL_GetClipboardText();
+    std::string s = t ? t : "";
+    SDL_free(t);
+    return s;
+  }
+  return clipboard;
+}

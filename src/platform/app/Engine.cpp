@@ -1,0 +1,206 @@
+// Engine: the frame loop.
+#include "platform/app/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/app/ScreenCapture.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/input/GuiEvent.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Resources.h"
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+Engine::Engine(const EngineOptions& options) : opts(options) {
+  int w = opts.width > 0 ? opts.width : 540, h = opts.height > 0 ? opts.height : 960;
+  Application::SetHeadless(opts.headless);
+  if (opts.headless)
+    backendPtr = std::make_unique<HeadlessBackend>(w, h);
+  else
+    backendPtr = std::make_unique<SdlBackend>(opts.title, w, h);
+  if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
+  if (opts.hasSeed) Application::SetRandomSeed(opts.seed);
+  Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
+  Screen::SetRefreshRate(backendPtr->refreshRate());
+  Time::Reset();
+  Input::Reset();
+  Application::ResetQuit();
+  scenePtr = std::make_unique<Scene>();
+  events = std::make_unique<EventSystem>(*scenePtr);
+  frameEvents.reserve(64);
+  frameStartCounter = SDL_GetPerformanceCounter();
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  frameDriver.reset();
+  events.reset();
+  scenePtr.reset();
+  backendPtr.reset();
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+int Engine::Run() {
+  while (Frame()) {
+  }
+  if (frameDriver) return frameDriver->exitCode();
+  return exitStatus;
+}
+
+void Engine::ApplyEvent(const InputEvent& e) {
+  float h = static_cast<float>(Screen::height());
+  auto gui = [&](GuiEventType type, Vector2 pos) {
+    GuiEvent g;
+    g.type = type;
+    g.mousePosition = {pos.x, h - pos.y};
+    g.button = e.button;
+    g.keyCode = e.keyCode;
+    g.delta = {e.delta.x, -e.delta.y};
+    scenePtr->DispatchGuiEvent(g);
+  };
+  switch (e.type) {
+    case InputEventType::MouseDown:
+      Input::FeedMouseButton(e.button, true, e.position);
+      gui(GuiEventType::MouseDown, e.position);
+      if (e.button == 0) events->PointerDown(e.position, 0);
+      break;
+    case InputEventType::MouseUp:
+      Input::FeedMouseButton(e.button, false, e.position);
+      gui(GuiEventType::MouseUp, e.position);
+      if (e.button == 0) events->PointerUp(e.position, 0);
+      break;
+    case InputEventType::MouseMove:
+      Input::FeedMouseMove(e.position);
+      if (Input::GetMouseButton(0)) gui(GuiEventType::MouseDrag, e.position);
+      events->PointerMove(e.position);
+      break;
+    case InputEventType::Wheel:
+      Input::FeedWheel(e.delta);
+      gui(GuiEventType::ScrollWheel, e.position);
+      events->Scroll(e.position, e.delta);
+      break;
+    case InputEventType::KeyDown:
+    case InputEventType::KeyUp:
+      Input::FeedKey(e.keyCode, e.type == InputEventType::KeyDown);
+      gui(e.type == InputEventType::KeyDown ? GuiEventType::KeyDown : GuiEventType::KeyUp, Input::mousePosition());
+      break;
+    case InputEventType::TouchBegin:
+    case InputEventType::TouchMove:
+    case InputEventType::TouchEnd: {
+      // A single touch is the primary mouse button for the GUI hook and the event system as well.
+      bool primaryBefore = Input::GetMouseButton(0);
+      TouchPhase phase = e.type == InputEventType::TouchBegin ? TouchPhase::Began
+                         : e.type == InputEventType::TouchEnd ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+      Input::FeedTouch(e.fingerId, phase, e.position);
+      bool primaryAfter = Input::GetMouseButton(0);
+      if (!primaryBefore && primaryAfter) {
+        gui(GuiEventType::MouseDown, e.position);
+        events->PointerDown(e.position, 0);
+      } else if (primaryBefore && !primaryAfter) {
+        gui(GuiEventType::MouseUp, e.position);
+        events->PointerUp(e.position, 0);
+      } else if (primaryAfter && phase == TouchPhase::Moved && Input::primaryTouchFinger() == e.fingerId) {
+        gui(GuiEventType::MouseDrag, e.position);
+        events->PointerMove(e.position);
+      }
+      break;
+    }
+    case InputEventType::Focus:
+      Application::SetFocused(e.flag);
+      scenePtr->BroadcastApplicationFocus(e.flag);
+      break;
+    case InputEventType::Pause:
+      if (Application::isPaused() == e.flag) break;
+      Application::SetPaused(e.flag);
+      scenePtr->BroadcastApplicationPause(e.flag);
+      break;
+    case InputEventType::Resize:
+      Screen::SetSize(e.width, e.height);
+      Screen::SetRefreshRate(backendPtr->refreshRate());
+      break;
+    case InputEventType::Quit:
+      Application::Quit();
+      break;
+  }
+}
+
+void Engine::Draw() {
+  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+  uiRenderer.Submit(backendPtr->renderer(), clearColor);
+  drawnThisFrame = true;
+}
+
+SDL_Surface* Engine::CaptureNow() {
+  Canvas::ForceUpdateCanvases();
+  Draw();
+  return backendPtr->ReadPixels();
+}
+
+bool Engine::Frame() {
+  if (!running) return false;
+  drawnThisFrame = false;
+  uint64_t now = SDL_GetPerformanceCounter();
+  float real = static_cast<float>(now - frameStartCounter) / static_cast<float>(SDL_GetPerformanceFrequency());
+  frameStartCounter = now;
+  Time::Advance(opts.fixedDt > 0 ? opts.fixedDt : std::min(real, 0.25f));
+  Input::BeginFrame();
+
+  frameEvents.clear();
+  if (frameDriver && !frameDriver->BeginFrame(*this, frameEvents)) {
+    running = false;
+    return false;
+  }
+  backendPtr->PollEvents(frameEvents);
+  for (size_t i = 0; i < frameEvents.size(); ++i) ApplyEvent(frameEvents[i]);
+
+  scenePtr->RunUpdates();
+  scenePtr->RunTimers();
+  scenePtr->ProcessDestroyQueue();
+  scenePtr->RunLayout();
+  for (int i = 0; i < scenePtr->rootCount(); ++i)
+    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>()) {
+      Resources::SetRasterScale(c->scaleFactor());
+      break;
+    }
+
+  backendPtr->SetVSync(Application::vSyncCount() > 0);
+  if (Application::willCurrentFrameRender() || ScreenCapture::HasPending()) {
+    Draw();
+    if (ScreenCapture::HasPending()) {
+      SDL_Surface* pixels = backendPtr->ReadPixels();
+      ScreenCapture::WritePending(pixels);
+      if (pixels) SDL_FreeSurface(pixels);
+    }
+    backendPtr->Present();
+  }
+  if (frameDriver) frameDriver->EndFrame(*this);
+  if (Application::isQuitRequested()) running = false;
+  if (running) Pace();
+  return running;
+}
+
+void Engine::Pace() {
+  if (backendPtr->isHeadless()) return;
+  // With vertical sync the present of a drawn frame waits for the display; skipped frames and
+  // frames without vertical sync sleep to the display's (or the target) rate.
+  auto* sdl = static_cast<SdlBackend*>(backendPtr.get());
+  if (drawnThisFrame && Application::vSyncCount() > 0 && sdl->isAccelerated()) return;
+  int hz = Screen::currentResolution().refreshRate > 0 ? Screen::currentResolution().refreshRate : 60;
+  double frame = Application::vSyncCount() > 0 ? 1.0 / hz
+                 : Application::targetFrameRate() > 0 ? 1.0 / Application::targetFrameRate()
+                                                      : 1.0 / hz;
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter) / SDL_GetPerformanceFrequency();
+  if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
+}

@@ -1,0 +1,69 @@
+// Engine: the frame loop over one backend. Owns the scene, the event system and the renderer.
+// Each frame, in this order:
+//   1. time advances (fixed step or real time), input edges are cleared
+//   2. events: from the frame driver (script), then from the backend; each is applied in order:
+//      Input state, OnGUI hooks (presses, releases, drags, wheel, keys), the event system's pointer
+//      events, focus and pause hooks, resizes
+//   3. Start (pending), Update, LateUpdate
+//   4. timers of ExecuteAfter
+//   5. deferred destructions
+//   6. layout (canvas sizes, layout controllers, rectangle size hooks)
+//   7. drawing, when the render interval says so (or a capture is pending), then present
+//   8. end-of-frame captures, then the frame driver's end of frame
+//   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/app/EngineOptions.h"
+#include "platform/app/FrameDriver.h"
+#include "platform/backends/Backend.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
+
+class Engine {
+ public:
+  // Opens the backend (throws std::runtime_error when it cannot: no display, no renderer).
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* current();
+
+  Scene& scene() { return *scenePtr; }
+  EventSystem& eventSystem() { return *events; }
+  UIRenderer& renderer() { return uiRenderer; }
+  Backend& backend() { return *backendPtr; }
+  const EngineOptions& options() const { return opts; }
+  void SetDriver(std::unique_ptr<FrameDriver> driver) { frameDriver = std::move(driver); }
+  FrameDriver* driver() const { return frameDriver.get(); }
+
+  // Runs frames until quit; returns the exit status.
+  int Run();
+  // One frame; false once the run should end.
+  bool Frame();
+  // Draws the current state now and returns a copy of the pixels (caller frees).
+  SDL_Surface* CaptureNow();
+  void SetClearColor(Color c) { clearColor = c; }
+
+ private:
+  void ApplyEvent(const InputEvent& e);
+  void Draw();
+  void Pace();
+
+  EngineOptions opts;
+  std::unique_ptr<Backend> backendPtr;
+  std::unique_ptr<Scene> scenePtr;
+  std::unique_ptr<EventSystem> events;
+  std::unique_ptr<FrameDriver> frameDriver;
+  UIRenderer uiRenderer;
+  std::vector<InputEvent> frameEvents;
+  Color clearColor = Color::black();
+  uint64_t frameStartCounter = 0;
+  bool running = true;
+  int exitStatus = 0;
+  bool drawnThisFrame = false;
+};

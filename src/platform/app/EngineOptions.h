@@ -1,0 +1,20 @@
+// EngineOptions: how a run is set up (from the command line: --headless, --fixed-dt, --seed,
+// --data-dir, --size WxH, --script FILE).
+#pragma once
+
+#include <string>
+
+struct EngineOptions {
+  bool headless = false;
+  float fixedDt = 0;        // seconds per frame; 0 = real time (headless runs default to 1/60)
+  bool hasSeed = false;
+  unsigned seed = 0;
+  std::string dataDir;      // empty: SDL_GetPrefPath
+  int width = 0, height = 0;  // 0: 540 x 960 (window points; headless pixels)
+  std::string scriptPath;
+  std::string title = "Vorn";
+
+  // Parses the options above out of argv; unknown arguments are left for the caller. Throws
+  // std::runtime_error with a message on a malformed value.
+  static EngineOptions Parse(int argc, char** argv);
+};

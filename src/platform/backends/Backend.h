@@ -1,0 +1,25 @@
+// Backend: what the frame loop needs of a window system: events, an SDL renderer to draw with, the
+// drawable's size, presenting, reading the drawn pixels back, the display's refresh rate, vertical sync.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/backends/InputEvent.h"
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Appends the events that arrived since the last call.
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  virtual SDL_Renderer* renderer() = 0;
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  virtual void Present() = 0;
+  // A copy of the drawn frame (caller frees it); nullptr on failure.
+  virtual SDL_Surface* ReadPixels() = 0;
+  virtual int refreshRate() const = 0;
+  virtual void SetVSync(bool on) = 0;
+  virtual bool isHeadless() const = 0;
+};

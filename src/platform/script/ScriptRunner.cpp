@@ -1,0 +1,435 @@
+// ScriptRunner: parsing and the step machine.
+#include "platform/script/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/app/Screen.h"
+#include "platform/app/ScreenCapture.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/render/CanvasWalk.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+std::vector<std::string> Tokenize(const std::string& line, bool& ok) {
+  std::vector<std::string> out;
+  ok = true;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string tok;
+    bool quotedPath = line[i] == '@' && i + 1 < line.size() && line[i + 1] == '"';
+    if (line[i] == '"' || quotedPath) {
+      if (quotedPath) tok.push_back('@'), ++i;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) {
+          char n = line[i++];
+          tok.push_back(n == 'n' ? '\n' : n);
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          tok.push_back(c);
+        }
+      }
+      if (!closed) ok = false;
+      if (!quotedPath) tok.insert(tok.begin(), '"');  // marks a quoted text
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) tok.push_back(line[i++]);
+    }
+    out.push_back(tok);
+  }
+  return out;
+}
+
+bool ParseNumber(const std::string& s, float& out) {
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end && *end == 0 && !s.empty() && std::isfinite(out);
+}
+
+std::string Unquoted(const std::string& tok) { return !tok.empty() && tok[0] == '"' ? tok.substr(1) : tok; }
+
+Rect ScreenRectOf(GameObject* go) {
+  Vector3 c[4];
+  go->transform()->GetWorldCorners(c);
+  return canvaswalk::WorldBounds(Matrix2D::identity(), Rect::MinMaxRect(std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                                                                        std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                                                                        std::max({c[0].x, c[1].x, c[2].x, c[3].x}),
+                                                                        std::max({c[0].y, c[1].y, c[2].y, c[3].y})));
+}
+
+Text* TextOf(GameObject* go) {
+  if (Text* t = go->GetComponent<Text>()) return t;
+  return go->GetComponentInChildren<Text>();
+}
+
+IInteractable* ControlOf(GameObject* go) {
+  for (int i = 0; i < go->componentCount(); ++i)
+    if (auto c = dynamic_cast<IInteractable*>(go->GetComponentAt(i))) return c;
+  return nullptr;
+}
+
+bool IsInteractable(GameObject* go) {
+  if (!go->activeInHierarchy() || !CanvasGroup::AllowsInteraction(go)) return false;
+  IInteractable* c = ControlOf(go);
+  return !c || c->IsInteractable();
+}
+
+std::string Escape(const std::string& s) {
+  std::string o;
+  for (char c : s) {
+    if (c == '\n')
+      o += "\\n";
+    else if (c == '"')
+      o += "\\\"";
+    else
+      o.push_back(c);
+  }
+  return o;
+}
+
+void DumpTree(GameObject* go, std::ostream& out) {
+  if (!go->activeInHierarchy()) return;
+  Rect r = ScreenRectOf(go);
+  float h = static_cast<float>(Screen::height());
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "  rect=(%d,%d,%d,%d)", static_cast<int>(std::lround(r.xMin())),
+                static_cast<int>(std::lround(h - r.yMax())), static_cast<int>(std::lround(r.width)),
+                static_cast<int>(std::lround(r.height)));
+  out << go->GetPath() << buf;
+  if (Text* t = go->GetComponent<Text>()) out << "  text=\"" << Escape(t->text()) << "\"";
+  if (ControlOf(go)) out << "  interactable=" << (IsInteractable(go) ? "yes" : "no");
+  out << "\n";
+  for (int i = 0; i < go->childCount(); ++i) DumpTree(go->GetChild(i), out);
+}
+
+}  // namespace
+
+ScriptRunner ScriptRunner::FromFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot read the script");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return FromText(ss.str(), path);
+}
+
+ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& name) {
+  ScriptRunner r;
+  r.name = name;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    bool ok = true;
+    auto tok = Tokenize(line, ok);
+    auto fail = [&](const std::string& why) {
+      throw std::runtime_error(name + ":" + std::to_string(lineNo) + ": " + why);
+    };
+    if (!ok) fail("unclosed quote");
+    if (tok.empty()) continue;
+    Step s;
+    s.line = lineNo;
+    const std::string& cmd = tok[0];
+    size_t at = 1;
+    auto number = [&](float& out, const char* what) {
+      if (at >= tok.size() || !ParseNumber(tok[at], out)) fail(cmd + " needs " + what);
+      ++at;
+    };
+    auto point = [&](Point& p) {
+      if (at < tok.size() && !tok[at].empty() && tok[at][0] == '@') {
+        p.isPath = true;
+        p.path = tok[at].substr(1);
+        if (p.path.empty()) fail(cmd + ": empty object path");
+        ++at;
+        return;
+      }
+      number(p.pixel.x, "X Y or @PATH");
+      number(p.pixel.y, "X Y or @PATH");
+    };
+    auto path = [&](Point& p) {
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '@') fail(cmd + " needs @PATH");
+      point(p);
+    };
+    auto optionalFrames = [&](int def) {
+      s.frames = def;
+      if (at < tok.size()) {
+        float f;
+        number(f, "a number of frames");
+        if (f < 1 || f != std::floor(f)) fail(cmd + ": frames must be a whole number of at least 1");
+        s.frames = static_cast<int>(f);
+      }
+    };
+    if (cmd == "frames") {
+      s.kind = Kind::Frames;
+      number(s.number, "a number of frames");
+      if (s.number < 0 || s.number != std::floor(s.number)) fail("frames needs a whole number");
+    } else if (cmd == "seconds") {
+      s.kind = Kind::Seconds;
+      number(s.number, "seconds");
+      if (s.number < 0) fail("seconds must not be negative");
+    } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
+      s.kind = cmd == "tap" ? Kind::Tap : cmd == "press" ? Kind::Press : Kind::Release;
+      point(s.a);
+    } else if (cmd == "drag") {
+      s.kind = Kind::Drag;
+      point(s.a);
+      point(s.b);
+      optionalFrames(10);
+    } else if (cmd == "pinch") {
+      s.kind = Kind::Pinch;
+      point(s.a);
+      number(s.number, "FROM_DISTANCE");
+      number(s.number2, "TO_DISTANCE");
+      if (s.number <= 0 || s.number2 <= 0) fail("pinch distances must be positive");
+      optionalFrames(10);
+    } else if (cmd == "wheel") {
+      s.kind = Kind::Wheel;
+      number(s.number, "DY");
+    } else if (cmd == "key") {
+      s.kind = Kind::Key;
+      if (at >= tok.size() || (tok[at] != "back" && tok[at] != "menu")) fail("key needs back or menu");
+      s.frames = tok[at++] == "back" ? KeyCode::Escape : KeyCode::Menu;
+    } else if (cmd == "screenshot") {
+      s.kind = Kind::Screenshot;
+      if (at >= tok.size()) fail("screenshot needs a file");
+      s.text = Unquoted(tok[at++]);
+    } else if (cmd == "dump") {
+      s.kind = Kind::Dump;
+      if (at < tok.size()) s.text = Unquoted(tok[at++]);
+    } else if (cmd == "expect-active" || cmd == "expect-inactive" || cmd == "expect-interactable" ||
+               cmd == "expect-not-interactable") {
+      s.kind = cmd == "expect-active"         ? Kind::ExpectActive
+               : cmd == "expect-inactive"     ? Kind::ExpectInactive
+               : cmd == "expect-interactable" ? Kind::ExpectInteractable
+                                              : Kind::ExpectNotInteractable;
+      path(s.a);
+    } else if (cmd == "expect-text") {
+      s.kind = Kind::ExpectText;
+      path(s.a);
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '"') fail("expect-text needs a quoted text");
+      s.text = tok[at++].substr(1);
+    } else if (cmd == "quit") {
+      s.kind = Kind::Quit;
+    } else {
+      fail("unknown step \"" + cmd + "\"");
+    }
+    if (at != tok.size()) fail("unexpected \"" + Unquoted(tok[at]) + "\"");
+    r.stepList.push_back(s);
+  }
+  return r;
+}
+
+GameObject* ScriptRunner::FindObject(Scene& scene, const std::string& path) {
+  if (GameObject* g = scene.Find(path)) return g;
+  for (int i = 0; i < scene.rootCount(); ++i)
+    if (GameObject* g = scene.GetRoot(i)->Find(path)) return g;
+  return nullptr;
+}
+
+void ScriptRunner::Dump(Scene& scene, std::ostream& out) {
+  for (int i = 0; i < scene.rootCount(); ++i) DumpTree(scene.GetRoot(i), out);
+}
+
+bool ScriptRunner::Fail(const Step& s, const std::string& reason) {
+  failureText = name + ":" + std::to_string(s.line) + ": " + reason;
+  std::cerr << failureText << std::endl;
+  status = 1;
+  return false;
+}
+
+bool ScriptRunner::Resolve(Engine& engine, const Step& s, const Point& p, Vector2& out) {
+  float h = static_cast<float>(Screen::height());
+  if (!p.isPath) {
+    out = {p.pixel.x, h - p.pixel.y};
+    return true;
+  }
+  GameObject* go = FindObject(engine.scene(), p.path);
+  if (!go) return Fail(s, "no object at @" + p.path);
+  if (!go->activeInHierarchy()) return Fail(s, "@" + p.path + " is inactive");
+  out = ScreenRectOf(go).center();
+  return true;
+}
+
+// Steps that take no frame; false ends the run (a failure or quit).
+bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
+  Scene& scene = engine.scene();
+  auto object = [&](GameObject*& go) {
+    go = FindObject(scene, s.a.path);
+    if (!go) return Fail(s, "no object at @" + s.a.path);
+    return true;
+  };
+  GameObject* go = nullptr;
+  switch (s.kind) {
+    case Kind::Screenshot:
+      ScreenCapture::CaptureScreenshot(s.text);
+      return true;
+    case Kind::Dump:
+      if (s.text.empty()) {
+        Dump(scene, std::cout);
+        std::cout.flush();
+      } else {
+        std::ofstream f(s.text);
+        if (!f) return Fail(s, "cannot write " + s.text);
+        Dump(scene, f);
+      }
+      return true;
+    case Kind::ExpectActive:
+      if (!object(go)) return false;
+      return go->activeInHierarchy() || Fail(s, "expected @" + s.a.path + " to be active, it is inactive");
+    case Kind::ExpectInactive:
+      if (!object(go)) return false;
+      return !go->activeInHierarchy() || Fail(s, "expected @" + s.a.path + " to be inactive, it is active");
+    case Kind::ExpectText: {
+      if (!object(go)) return false;
+      Text* t = TextOf(go);
+      if (!t) return Fail(s, "@" + s.a.path + " shows no text");
+      return t->text() == s.text ||
+             Fail(s, "expected @" + s.a.path + " to show \"" + Escape(s.text) + "\", it shows \"" + Escape(t->text()) + "\"");
+    }
+    case Kind::ExpectInteractable:
+      if (!object(go)) return false;
+      return IsInteractable(go) || Fail(s, "expected @" + s.a.path + " to be interactable, it is not");
+    case Kind::ExpectNotInteractable:
+      if (!object(go)) return false;
+      return !IsInteractable(go) || Fail(s, "expected @" + s.a.path + " not to be interactable, it is");
+    default:
+      return true;
+  }
+}
+
+bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
+  if (finishing) return false;
+  auto mouse = [&](InputEventType t, Vector2 p) {
+    InputEvent e;
+    e.type = t;
+    e.position = p;
+    ev.push_back(e);
+  };
+  auto touch = [&](InputEventType t, int finger, Vector2 p) {
+    InputEvent e;
+    e.type = t;
+    e.fingerId = finger;
+    e.position = p;
+    ev.push_back(e);
+  };
+  while (next < stepList.size()) {
+    const Step& s = stepList[next];
+    bool done = false;
+    switch (s.kind) {
+      case Kind::Frames:
+        done = phase >= static_cast<int>(s.number);
+        break;
+      case Kind::Seconds:
+        if (phase == 0) startTime = Time::unscaledTime();
+        done = phase > 0 && Time::unscaledTime() - startTime >= s.number - 1e-5f;
+        break;
+      case Kind::Tap:
+        if (phase == 0) {
+          if (!Resolve(engine, s, s.a, from)) return false;
+          mouse(InputEventType::MouseMove, from);
+          mouse(InputEventType::MouseDown, from);
+        } else if (phase == 1) {
+          mouse(InputEventType::MouseUp, from);
+        }
+        done = phase >= 2;
+        break;
+      case Kind::Press:
+      case Kind::Release:
+        if (phase == 0) {
+          if (!Resolve(engine, s, s.a, from)) return false;
+          mouse(InputEventType::MouseMove, from);
+          mouse(s.kind == Kind::Press ? InputEventType::MouseDown : InputEventType::MouseUp, from);
+        }
+        done = phase >= 1;
+        break;
+      case Kind::Drag:
+        if (phase == 0) {
+          if (!Resolve(engine, s, s.a, from) || !Resolve(engine, s, s.b, to)) return false;
+          mouse(InputEventType::MouseMove, from);
+          mouse(InputEventType::MouseDown, from);
+        } else if (phase <= s.frames) {
+          mouse(InputEventType::MouseMove, Vector2::Lerp(from, to, static_cast<float>(phase) / s.frames));
+        } else if (phase == s.frames + 1) {
+          mouse(InputEventType::MouseUp, to);
+        }
+        done = phase > s.frames + 1;
+        break;
+      case Kind::Pinch: {
+        if (phase == 0 && !Resolve(engine, s, s.a, from)) return false;
+        auto at = [&](float d, int finger) { return from + Vector2(finger == 0 ? -d / 2 : d / 2, 0); };
+        if (phase == 0) {
+          touch(InputEventType::TouchBegin, 0, at(s.number, 0));
+          touch(InputEventType::TouchBegin, 1, at(s.number, 1));
+        } else if (phase <= s.frames) {
+          float d = s.number + (s.number2 - s.number) * static_cast<float>(phase) / s.frames;
+          touch(InputEventType::TouchMove, 0, at(d, 0));
+          touch(InputEventType::TouchMove, 1, at(d, 1));
+        } else if (phase == s.frames + 1) {
+          touch(InputEventType::TouchEnd, 0, at(s.number2, 0));
+          touch(InputEventType::TouchEnd, 1, at(s.number2, 1));
+        }
+        done = phase > s.frames + 1;
+        break;
+      }
+      case Kind::Wheel:
+        if (phase == 0) {
+          InputEvent e;
+          e.type = InputEventType::Wheel;
+          e.position = Input::mousePosition();
+          e.delta = {0, s.number};
+          ev.push_back(e);
+        }
+        done = phase >= 1;
+        break;
+      case Kind::Key:
+        if (phase <= 1) {
+          InputEvent e;
+          e.type = phase == 0 ? InputEventType::KeyDown : InputEventType::KeyUp;
+          e.keyCode = s.frames;
+          ev.push_back(e);
+        }
+        done = phase >= 2;
+        break;
+      case Kind::Quit:
+        status = 0;
+        return Finish();
+      default:
+        if (!RunInstant(engine, s)) return false;
+        done = true;
+        break;
+    }
+    if (done) {
+      ++next;
+      phase = 0;
+      continue;
+    }
+    ++phase;
+    return true;
+  }
+  return Finish();  // the end of the script
+}
+
+bool ScriptRunner::Finish() {
+  if (finishing || !ScreenCapture::HasPending()) return false;
+  finishing = true;
+  next = stepList.size();
+  return true;
+}

@@ -1,0 +1,72 @@
+// ScriptRunner: runs a scripted session (docs/scripting.md) as the frame loop's driver. One step a
+// line; "#" starts a comment. Points are screen pixels with the origin at the top left, or @PATH for
+// the centre of a named object's rectangle on screen (a path of object names from the scene root or
+// from a canvas; @"A B/C" when names hold blanks). Steps that act take frames (a tap presses in one
+// frame and releases in the next); checks and dumps take none. A failed expectation or an unknown
+// object prints the reason with the script's line and ends the run with status 1; the end of the
+// script or "quit" ends it with status 0.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/app/FrameDriver.h"
+#include "platform/math/Vector2.h"
+
+class GameObject;
+class Scene;
+
+class ScriptRunner : public FrameDriver {
+ public:
+  enum class Kind {
+    Frames, Seconds, Tap, Press, Release, Drag, Pinch, Wheel, Key, Screenshot, Dump,
+    ExpectActive, ExpectInactive, ExpectText, ExpectInteractable, ExpectNotInteractable, Quit
+  };
+  struct Point {
+    bool isPath = false;
+    std::string path;
+    Vector2 pixel;  // top-left origin
+  };
+  struct Step {
+    Kind kind;
+    int line = 0;
+    Point a, b;
+    float number = 0, number2 = 0;
+    int frames = 0;
+    std::string text;  // file, path or expected text
+  };
+
+  // Parses the script; throws std::runtime_error("FILE:LINE: reason") on a malformed line.
+  static ScriptRunner FromFile(const std::string& path);
+  static ScriptRunner FromText(const std::string& text, const std::string& name = "script");
+
+  bool BeginFrame(Engine& engine, std::vector<InputEvent>& events) override;
+  void EndFrame(Engine&) override {}
+  int exitCode() const override { return status; }
+  const std::vector<Step>& steps() const { return stepList; }
+  // The message of the failure that ended the run (empty when none).
+  const std::string& failure() const { return failureText; }
+
+  // Writes the active tree: one line per active object with its path, rectangle on screen
+  // (x, y from the top left, width, height, pixels), text and interactable state.
+  static void Dump(Scene& scene, std::ostream& out);
+  // The object at a path from the scene root or from any root (a canvas); nullptr when none.
+  static GameObject* FindObject(Scene& scene, const std::string& path);
+
+ private:
+  bool Fail(const Step& s, const std::string& reason);
+  bool Finish();
+  bool Resolve(Engine& engine, const Step& s, const Point& p, Vector2& out);
+  bool RunInstant(Engine& engine, const Step& s);
+
+  std::string name;
+  std::vector<Step> stepList;
+  size_t next = 0;
+  int phase = 0;       // frames spent on the current step
+  float startTime = 0;
+  Vector2 from, to;    // resolved points of the current step (bottom-left origin)
+  int status = 0;
+  bool finishing = false;  // one more frame, so that captures asked for are written
+  std::string failureText;
+};
