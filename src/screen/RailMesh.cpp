@@ -24,9 +24,9 @@ std::array<Vector2, RailMesh::VERTEX_COUNT> RailMesh::Corners(const Rect& r, Vec
   return {Vector2{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {ix0, iy0}, {ix0, iy1}, {ix1, iy1}, {ix1, iy0}};
 }
 
-RailVertex RailMesh::CreateUIVertex(Color color, Vector2 screenPosition, const Placement& placement,
+UIVertex RailMesh::CreateUIVertex(Color color, Vector2 screenPosition, const Placement& placement,
                                     const Rect& uvRect) {
-  RailVertex v;
+  UIVertex v;
   const Vector2 local = screenPosition - placement.worldPosition;
   v.position = {local.x / placement.lossyScale.x, local.y / placement.lossyScale.y, 0};
   v.color = Color32(color);
@@ -35,7 +35,7 @@ RailVertex RailMesh::CreateUIVertex(Color color, Vector2 screenPosition, const P
 }
 
 void RailMesh::Build(const Rect& r, Vector2 offsetMin, Vector2 offsetMax, Color color, const Placement& placement,
-                     const Rect& uvRect, std::array<RailVertex, VERTEX_COUNT>& out) {
+                     const Rect& uvRect, std::array<UIVertex, VERTEX_COUNT>& out) {
   const auto corners = Corners(r, offsetMin, offsetMax);
   for (int i = 0; i < VERTEX_COUNT; ++i)
     out[i] = CreateUIVertex(color, placement.localToWorld.MultiplyPoint(corners[i]), placement, uvRect);

@@ -7,17 +7,10 @@
 #include <array>
 
 #include "platform/math/Color.h"
-#include "platform/math/Color32.h"
 #include "platform/math/Matrix2D.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-
-struct RailVertex {
-  Vector3 position;  // in the graphic's local space
-  Color32 color;
-  Vector2 uv0;
-};
+#include "platform/ui/UIVertex.h"
 
 class RailMesh {
  public:
@@ -39,8 +32,8 @@ class RailMesh {
   // The 8 local corner points of the ring.
   static std::array<Vector2, VERTEX_COUNT> Corners(const Rect& r, Vector2 offsetMin, Vector2 offsetMax);
   // A vertex at a screen position: back to the graphic's space, texture laid out in screen pixels.
-  static RailVertex CreateUIVertex(Color color, Vector2 screenPosition, const Placement& placement, const Rect& uvRect);
+  static UIVertex CreateUIVertex(Color color, Vector2 screenPosition, const Placement& placement, const Rect& uvRect);
   // All 8 vertices, into reused storage.
   static void Build(const Rect& r, Vector2 offsetMin, Vector2 offsetMax, Color color, const Placement& placement,
-                    const Rect& uvRect, std::array<RailVertex, VERTEX_COUNT>& out);
+                    const Rect& uvRect, std::array<UIVertex, VERTEX_COUNT>& out);
 };

@@ -15,7 +15,7 @@ float TriangleArea(Vector2 a, Vector2 b, Vector2 c) {
 
 TEST(RailMesh, DefaultRingOnA1000By800Rectangle) {
   const Rect r(-500, -400, 1000, 800);
-  std::array<RailVertex, 8> v;
+  std::array<UIVertex, 8> v;
   RailMesh::Build(r, {100, 100}, {100, 100}, Color::white(), Identity(), {0, 0, 300, 300}, v);
   EXPECT_EQ(v[0].position, (Vector3{-500, -400, 0}));
   EXPECT_EQ(v[2].position, (Vector3{500, 400, 0}));
@@ -43,7 +43,7 @@ TEST(RailMesh, TextureFollowsTheScreenPosition) {
   // A graphic drawn at (1000, 500) and scaled 2x: vertices come back to local space, UVs come from the
   // screen point, so the pattern repeats every 300 screen pixels whatever the scale.
   RailMesh::Placement p{Matrix2D::TRS({1000, 500}, 0, {2, 2}), {1000, 500}, {2, 2}};
-  std::array<RailVertex, 8> v;
+  std::array<UIVertex, 8> v;
   RailMesh::Build({-50, -50, 100, 100}, {10, 10}, {10, 10}, Color(1, 0, 0, 0.5f), p, {30, 0, 300, 300}, v);
   // Vertex 2: local (50, 50) is screen (1100, 600).
   EXPECT_NEAR(v[2].position.x, 50, 1e-3);
