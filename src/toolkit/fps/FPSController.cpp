@@ -1,0 +1,82 @@
+// FPSController: votes, the render interval and the rate display.
+#include "toolkit/fps/FPSController.h"
+
+#include <cmath>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/time/Time.h"
+#include "toolkit/log/CompositeFormat.h"
+
+void FPSController::Awake() {
+  EnsureNotNull(BackgroundImage, TextFPS);
+  ++fpsControllerObjectCount;
+  counted = true;
+  if (fpsControllerObjectCount > 1)
+    Mydebug::LogError(LogContext(*this), "More than one FPSController exists! One is on: " + std::string(gameObject()->GetName()));
+}
+
+// The count covers live controllers, so that a new scene (or test) starts from zero again.
+void FPSController::OnDestroy() {
+  if (counted) --fpsControllerObjectCount;
+  counted = false;
+}
+
+void FPSController::AddFPSVote(const Component* voter, FPSVote vote, float durationSec) {
+  const float expiry = Time::time() + durationSec;
+  if (vote == FPSVote::Half)
+    votesForHalfFPS.Set(voter, expiry);
+  else if (vote == FPSVote::Max)
+    votesForMaxFPS.Set(voter, expiry);
+}
+
+void FPSController::RemoveVotesOf(const Component* voter) {
+  votesForMaxFPS.Remove(voter);
+  votesForHalfFPS.Remove(voter);
+}
+
+void FPSController::RemoveOutdatedVotes(FPSVoteMap& map) { map.RemoveOutdated(Time::time()); }
+
+void FPSController::ControlFPSFunction() {
+  int targetFrameRate = -1;
+  int renderInterval = 1;
+  const int refreshRate = Screen::currentResolution().refreshRate;
+  if (Mode == ControlFPSMode::AutoVSyncFromVotes) {
+    RemoveOutdatedVotes(votesForMaxFPS);
+    RemoveOutdatedVotes(votesForHalfFPS);
+    targetFrameRate = 60;
+    if (!votesForMaxFPS.Empty() || refreshRate < MaxFPSUnderRefreshRate)
+      renderInterval = 1;
+    else if (!votesForHalfFPS.Empty())
+      renderInterval = 2;
+    else
+      renderInterval = 3;
+  } else if (Mode == ControlFPSMode::UseScreenRefreshRate) {
+    targetFrameRate = refreshRate > 25 ? refreshRate : 25;
+  }
+  Application::SetVSyncCount(1);
+  if (Application::renderFrameInterval() != renderInterval) Application::SetRenderFrameInterval(renderInterval);
+  if (Application::targetFrameRate() != targetFrameRate) Application::SetTargetFrameRate(targetFrameRate);
+}
+
+void FPSController::MeasureFPS() {
+  currentFPS = static_cast<float>(Screen::currentResolution().refreshRate / Application::renderFrameInterval());
+}
+
+Color FPSController::GetPFSColor(float fps) {
+  if (fps < 23) return Color::red();
+  if (fps < 43) return Color::yellow();
+  return Color::green();
+}
+
+void FPSController::RefreshUI() {
+  if (!TextFPS || !TextFPS->isActiveAndEnabled()) return;
+  TextFPS->SetText(Format("FPS: {0:0}", std::round(currentFPS)));
+  TextFPS->SetColor(GetPFSColor(currentFPS));
+}
+
+void FPSController::Update() {
+  ControlFPSFunction();
+  MeasureFPS();
+  RefreshUI();
+}
