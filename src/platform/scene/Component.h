@@ -81,3 +81,6 @@ class Component : public Object {
 };
 
 using Behaviour = Component;
+
+// Component::GetComponent needs the object's definition.
+#include "platform/scene/GameObject.h"
