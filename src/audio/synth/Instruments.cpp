@@ -14,6 +14,20 @@ namespace {
 constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 constexpr float INV_TWO_PI = 1 / TWO_PI;
 
+// exp(-t / tau) sample by sample, by one multiplication instead of an exp call.
+class Decay {
+ public:
+  explicit Decay(float tau) : k(std::exp(-1.0f / (tau * Instruments::RATE))) {}
+  float Next() {
+    float r = v;
+    v *= k;
+    return r;
+  }
+
+ private:
+  float v = 1, k;
+};
+
 std::vector<float> Buffer(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * Instruments::RATE) + 1); }
 
 // Harmonic amplitudes 1/n^power for n = 1..count.
@@ -44,31 +58,34 @@ const Wavetable& BrassMellow() {
 
 float Instruments::MidiToHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
 
+// The raised cosine 0.5 - 0.5 cos(pi x) is sin(pi x / 2) squared: a quarter period of the sine table.
 float Instruments::Attack(float t, float attack) {
   if (t >= attack) return 1.0f;
   if (t <= 0) return 0.0f;
-  return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t / attack);
+  float s = Wavetable::Sine()(0.25 * t / attack);
+  return s * s;
 }
 
 float Instruments::Release(float t, float hold, float release) {
   if (t <= hold) return 1.0f;
   float x = (t - hold) / release;
   if (x >= 1) return 0.0f;
-  return 0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * x);
+  float c = Wavetable::Sine()(0.25 + 0.25 * x);
+  return c * c;
 }
 
 std::vector<float> Instruments::EPiano(float hz, float hold, float velocity) {
   const Wavetable& sine = Wavetable::Sine();
   const float release = 0.25f;
   auto out = Buffer(std::min(hold, 4.0f) + release);
-  const float decay = 0.6f + 120.0f / hz;
+  Decay amp(0.6f + 120.0f / hz), bright(0.25f), tineDecay(0.04f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    float index = (0.6f + 1.4f * velocity) * std::exp(-t / 0.25f) + 0.15f;
+    float index = (0.6f + 1.4f * velocity) * bright.Next() + 0.15f;
     double ph = static_cast<double>(hz) * t;
     float body = sine(ph + index * sine(ph) * INV_TWO_PI);
-    float tine = 0.06f * velocity * sine(14.0 * ph) * std::exp(-t / 0.04f);
-    out[i] = (body + tine) * velocity * Attack(t, 0.003f) * std::exp(-t / decay) * Release(t, hold, release);
+    float tine = 0.06f * velocity * sine(14.0 * ph) * tineDecay.Next();
+    out[i] = (body + tine) * velocity * Attack(t, 0.003f) * amp.Next() * Release(t, hold, release);
   }
   return out;
 }
@@ -76,13 +93,15 @@ std::vector<float> Instruments::EPiano(float hz, float hold, float velocity) {
 std::vector<float> Instruments::Bell(float hz, float velocity) {
   const Wavetable& sine = Wavetable::Sine();
   auto out = Buffer(3.0f);
+  // High bells get a gentler modulation, so that their side bands stay well below the top of the band.
+  const float depth = std::min(1.0f, 700.0f / hz);
+  Decay bright(0.5f), octave(0.6f), amp(1.1f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    // High bells get a gentler modulation, so that their side bands stay well below the top of the band.
-    float index = (2.2f * std::exp(-t / 0.5f) + 0.3f) * std::min(1.0f, 700.0f / hz);
+    float index = (2.2f * bright.Next() + 0.3f) * depth;
     double ph = static_cast<double>(hz) * t;
-    float y = sine(ph + index * sine(3.5 * ph) * INV_TWO_PI) + 0.25f * sine(2.0 * ph) * std::exp(-t / 0.6f);
-    out[i] = 0.8f * y * velocity * Attack(t, 0.0015f) * std::exp(-t / 1.1f) * Release(t, 2.7f, 0.3f);
+    float y = sine(ph + index * sine(3.5 * ph) * INV_TWO_PI) + 0.25f * sine(2.0 * ph) * octave.Next();
+    out[i] = 0.8f * y * velocity * Attack(t, 0.0015f) * amp.Next() * Release(t, 2.7f, 0.3f);
   }
   return out;
 }
@@ -90,11 +109,11 @@ std::vector<float> Instruments::Bell(float hz, float velocity) {
 std::vector<float> Instruments::Marimba(float hz, float velocity) {
   const Wavetable& sine = Wavetable::Sine();
   auto out = Buffer(1.2f);
+  Decay d1(0.45f), d2(0.07f), d3(0.02f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
     double ph = static_cast<double>(hz) * t;
-    float y = sine(ph) * std::exp(-t / 0.45f) + 0.3f * sine(4.0 * ph) * std::exp(-t / 0.07f) +
-              0.08f * sine(9.9 * ph) * std::exp(-t / 0.02f);
+    float y = sine(ph) * d1.Next() + 0.3f * sine(4.0 * ph) * d2.Next() + 0.08f * sine(9.9 * ph) * d3.Next();
     out[i] = y * velocity * Attack(t, 0.0015f) * Release(t, 1.0f, 0.2f);
   }
   return out;
@@ -145,11 +164,12 @@ std::vector<float> Instruments::Pad(float hz, float hold, float velocity) {
   auto out = Buffer(hold + release);
   const double detune = std::pow(2.0, 6.0 / 1200.0);
   OnePole warm(1600.0f, RATE);
+  const Wavetable& sine = Wavetable::Sine();
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
     double ph = static_cast<double>(hz) * t;
-    float y = 0.5f * (w(ph * detune) + w(ph / detune + 0.37)) + 0.2f * Wavetable::Sine()(ph * 0.5);
-    float lfo = 1.0f + 0.08f * std::sin(TWO_PI * 0.23f * t);
+    float y = 0.5f * (w(ph * detune) + w(ph / detune + 0.37)) + 0.2f * sine(ph * 0.5);
+    float lfo = 1.0f + 0.08f * sine(0.23 * t);
     out[i] = warm.LowPass(y) * velocity * lfo * Attack(t, 0.6f) * Release(t, hold, release);
   }
   return out;
@@ -160,9 +180,10 @@ std::vector<float> Instruments::Bass(float hz, float hold, float velocity) {
   const float release = 0.12f;
   auto out = Buffer(hold + release);
   OnePole round(900.0f, RATE);
+  Decay punch(0.15f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    float env = 0.7f + 0.3f * std::exp(-t / 0.15f);
+    float env = 0.7f + 0.3f * punch.Next();
     out[i] = round.LowPass(w(static_cast<double>(hz) * t)) * velocity * env * Attack(t, 0.008f) * Release(t, hold, release);
   }
   return out;
@@ -175,14 +196,14 @@ std::vector<float> Instruments::Brass(float hz, float hold, float velocity) {
   auto out = Buffer(hold + release);
   double phase = 0;
   OnePole soft(3500.0f, RATE);
+  Decay blare(0.3f), swell(0.2f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    float vib = t > 0.25f ? 1.0f + 0.003f * std::sin(TWO_PI * 5.2f * t) : 1.0f;
+    float vib = t > 0.25f ? 1.0f + 0.003f * Wavetable::Sine()(5.2 * t) : 1.0f;
     phase += hz * vib / RATE;
-    float b = std::min(1.0f, t / 0.06f) * (0.45f + 0.55f * std::exp(-t / 0.3f)) * velocity;
+    float b = std::min(1.0f, t / 0.06f) * (0.45f + 0.55f * blare.Next()) * velocity;
     float y = mellow(phase) * (1 - b) + bright(phase) * b;
-    out[i] = soft.LowPass(y) * velocity * Attack(t, 0.035f) * (0.85f + 0.15f * std::exp(-t / 0.2f)) *
-             Release(t, hold, release);
+    out[i] = soft.LowPass(y) * velocity * Attack(t, 0.035f) * (0.85f + 0.15f * swell.Next()) * Release(t, hold, release);
   }
   return out;
 }
@@ -190,10 +211,11 @@ std::vector<float> Instruments::Brass(float hz, float hold, float velocity) {
 std::vector<float> Instruments::Kick(float velocity) {
   auto out = Buffer(0.45f);
   double phase = 0;
+  Decay drop(0.035f), amp(0.18f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    phase += (45.0f + 75.0f * std::exp(-t / 0.035f)) / RATE;
-    out[i] = Wavetable::Sine()(phase) * velocity * Attack(t, 0.001f) * std::exp(-t / 0.18f) * Release(t, 0.35f, 0.1f);
+    phase += (45.0f + 75.0f * drop.Next()) / RATE;
+    out[i] = Wavetable::Sine()(phase) * velocity * Attack(t, 0.001f) * amp.Next() * Release(t, 0.35f, 0.1f);
   }
   return out;
 }
@@ -203,9 +225,10 @@ std::vector<float> Instruments::Hat(float velocity, float decay, uint64_t seed) 
   Rng rng(seed);
   OnePole hp(7000.0f, RATE);
   OnePole lp(13000.0f, RATE);
+  Decay amp(decay);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / RATE;
-    out[i] = lp.LowPass(hp.HighPass(rng.Bipolar())) * velocity * Attack(t, 0.0005f) * std::exp(-t / decay) *
+    out[i] = lp.LowPass(hp.HighPass(rng.Bipolar())) * velocity * Attack(t, 0.0005f) * amp.Next() *
              Release(t, decay * 5, decay);
   }
   return out;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "audio/synth/Instruments.h"
 #include "audio/synth/Reverb.h"
@@ -174,6 +176,24 @@ class Composer {
   std::vector<int> scale;
 };
 
+// The progression repeats, so most notes recur with the same pitch, length and strength: each is
+// rendered once per track.
+class NoteCache {
+ public:
+  template <class Make>
+  const std::vector<float>& Get(int voice, int pitch, float seconds, float velocity, Make make) {
+    auto key = std::make_tuple(voice, pitch, static_cast<int>(seconds * 1000), static_cast<int>(velocity * 1000));
+    auto it = notes.find(key);
+    if (it == notes.end()) it = notes.emplace(key, make()).first;
+    return it->second;
+  }
+
+ private:
+  std::map<std::tuple<int, int, int, int>, std::vector<float>> notes;
+};
+
+enum CachedVoice { PAD, BASS, LEAD, KICK };
+
 std::vector<float> LeadNote(MusicStyle::LeadVoice voice, float hz, float hold, float vel) {
   switch (voice) {
     case MusicStyle::LeadVoice::Bell: return Instruments::Bell(hz, vel);
@@ -203,6 +223,7 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
   SynthBuffer dry(total), send(total);
   Composer composer(s);
   Rng rng(s.Seed * 7919 + 13);
+  NoteCache cache;
 
   auto place = [&](const std::vector<float>& note, float beatPos, float gain, float pan, float sendGain) {
     dry.Add(note, beatPos * beat, gain, pan);
@@ -218,9 +239,11 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
 
     if (s.Pad && chordStarts) {
       const float hold = s.BarsPerChord * 4 * beat - 0.3f;
-      for (size_t i = 0; i < voicing.size(); ++i)
-        place(Instruments::Pad(Instruments::MidiToHz(static_cast<float>(voicing[i])), hold, 0.8f), bar * 4.0f,
+      for (size_t i = 0; i < voicing.size(); ++i) {
+        const float hz = Instruments::MidiToHz(static_cast<float>(voicing[i]));
+        place(cache.Get(PAD, voicing[i], hold, 0.8f, [&] { return Instruments::Pad(hz, hold, 0.8f); }), bar * 4.0f,
               0.16f, -0.35f + 0.7f * i / std::max<size_t>(1, voicing.size() - 1), 0.9f);
+      }
     }
     if (s.Arpeggio) {
       std::vector<int> tones;
@@ -236,20 +259,25 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
     }
     if (s.Bass) {
       const int root = InOctave(chord.Root, 36);
-      const float fifthHz = Instruments::MidiToHz(static_cast<float>(root + 7));
-      const float rootHz = Instruments::MidiToHz(static_cast<float>(root));
+      auto bass = [&](int pitch, float beats, float vel, float at) {
+        const float hold = beats * beat;
+        place(cache.Get(BASS, pitch, hold, vel,
+                        [&] { return Instruments::Bass(Instruments::MidiToHz(static_cast<float>(pitch)), hold, vel); }),
+              bar * 4.0f + at, 0.42f, 0, 0.1f);
+      };
       if (s.Drums) {
-        place(Instruments::Bass(rootHz, 1.3f * beat, 0.9f), bar * 4.0f, 0.42f, 0, 0.1f);
-        place(Instruments::Bass(rootHz, 0.4f * beat, 0.7f), bar * 4.0f + 1.5f, 0.42f, 0, 0.1f);
-        place(Instruments::Bass(fifthHz, 1.3f * beat, 0.8f), bar * 4.0f + 2, 0.42f, 0, 0.1f);
-        place(Instruments::Bass(rootHz, 0.4f * beat, 0.6f), bar * 4.0f + 3.5f, 0.42f, 0, 0.1f);
+        bass(root, 1.3f, 0.9f, 0);
+        bass(root, 0.4f, 0.7f, 1.5f);
+        bass(root + 7, 1.3f, 0.8f, 2);
+        bass(root, 0.4f, 0.6f, 3.5f);
       } else {
-        place(Instruments::Bass(rootHz, 2.7f * beat, 0.85f), bar * 4.0f, 0.42f, 0, 0.1f);
-        place(Instruments::Bass(fifthHz, 0.85f * beat, 0.6f), bar * 4.0f + 3, 0.42f, 0, 0.1f);
+        bass(root, 2.7f, 0.85f, 0);
+        bass(root + 7, 0.85f, 0.6f, 3);
       }
     }
     if (s.Drums) {
-      for (int k = 0; k < 4; k += 2) place(Instruments::Kick(0.8f), bar * 4.0f + k, 0.5f, 0, 0);
+      for (int k = 0; k < 4; k += 2)
+        place(cache.Get(KICK, 0, 0, 0.8f, [] { return Instruments::Kick(0.8f); }), bar * 4.0f + k, 0.5f, 0, 0);
       for (int e = 0; e < 8; ++e) {
         bool open = e == 7 && bar % 2 == 1;
         float vel = e % 2 == 0 ? 0.5f : 0.32f;
@@ -261,9 +289,13 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
             0.12f, 0.5f, 1.0f);
   }
 
-  for (const NoteEvent& n : composer.Melody())
-    place(LeadNote(s.Lead, Instruments::MidiToHz(static_cast<float>(n.Pitch)), n.Beats * beat * 0.92f, n.Velocity),
+  for (const NoteEvent& n : composer.Melody()) {
+    const float hold = n.Beats * beat * 0.92f;
+    const float vel = std::round(n.Velocity * 20) / 20;  // a few strengths, so that repeats are shared
+    place(cache.Get(LEAD, n.Pitch, hold, vel,
+                    [&] { return LeadNote(s.Lead, Instruments::MidiToHz(static_cast<float>(n.Pitch)), hold, vel); }),
           n.Beat, LeadGain(s.Lead), 0.1f, 0.8f);
+  }
 
   Reverb room(SynthBuffer::RATE, 0.75f, 0.45f);
   room.Process(send.Data(), dry.Data(), dry.Frames(), s.Reverb);

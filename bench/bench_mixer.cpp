@@ -1,0 +1,63 @@
+// Mixer cost: rendering one second of 48 kHz stereo with N sources playing (looping music-like clips with
+// pan and pitch), with one-shots on top, and the limiter engaged. Shows the share of one CPU core that
+// real-time playback takes: one iteration is one second of audio, so the time per iteration is the CPU
+// time per second of audio (2 ms = 0.2 % of a core). Also the start-up synthesis of the clip library,
+// on one thread and on the threads the game uses.
+#include <benchmark/benchmark.h>
+
+#include "audio/ClipLibrary.h"
+#include "toolkit/log/Mydebug.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/audio/AudioMixer.h"
+
+namespace {
+
+AudioClipPtr Tone(float hz, float seconds) {
+  const int n = static_cast<int>(seconds * AudioMixer::SAMPLE_RATE);
+  std::vector<float> m(n);
+  for (int i = 0; i < n; ++i) m[i] = 0.3f * std::sin(2 * std::numbers::pi_v<float> * hz * i / AudioMixer::SAMPLE_RATE);
+  return AudioClip::FromMono("tone", m);
+}
+
+void BM_MixOneSecond(benchmark::State& state) {
+  const int sources = static_cast<int>(state.range(0));
+  const bool oneShots = state.range(1) != 0;
+  AudioMixer mixer;
+  std::vector<AudioClipPtr> clips;
+  for (int i = 0; i < sources; ++i) {
+    clips.push_back(Tone(220.0f * (1 + i % 5), 5.0f));
+    int v = mixer.AcquireVoice();
+    mixer.SetClip(v, clips.back());
+    mixer.SetLoop(v, true);
+    mixer.SetPan(v, -0.8f + 1.6f * i / std::max(1, sources - 1));
+    mixer.SetPitch(v, 1.0f + 0.1f * (i % 3));
+    mixer.Play(v);
+  }
+  AudioClipPtr shot = Tone(880, 0.2f);
+  const int shotVoice = mixer.AcquireVoice();
+  constexpr int CALLBACK_FRAMES = 512;  // what the SDL device asks for
+  std::vector<float> out(2 * CALLBACK_FRAMES);
+  for (auto _ : state) {
+    for (int f = 0; f < AudioMixer::SAMPLE_RATE; f += CALLBACK_FRAMES) {
+      if (oneShots && f % (CALLBACK_FRAMES * 8) == 0) mixer.PlayOneShot(shotVoice, shot, 0.5f);
+      mixer.Render(out.data(), CALLBACK_FRAMES);
+    }
+    mixer.CollectClips();
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+
+void BM_BuildClipLibrary(benchmark::State& state) {
+  Mydebug::on = false;
+  for (auto _ : state) benchmark::DoNotOptimize(ClipLibrary::Build("", static_cast<int>(state.range(0))).All().size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildClipLibrary)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MixOneSecond)->Args({0, 0})->Args({1, 0})->Args({8, 0})->Args({8, 1})->Args({32, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
