@@ -48,11 +48,7 @@ void BitLineEvaluator::Load(const VornGameState& gameState) {
   n = gameState.TableArraySize;
   own = gameState.ActPlayer;
   table = SnakeScore::Table(own);
-  for (int p = 0; p < 2; ++p) {
-    std::fill(row[p].begin(), row[p].begin() + n, 0);
-    std::fill(upRight[p].begin(), upRight[p].begin() + 2 * n, 0);
-    std::fill(downRight[p].begin(), downRight[p].begin() + 2 * n, 0);
-  }
+  for (auto& b : bits) b.fill(0);
   bounds.MinX = bounds.MinY = INT32_MAX;
   bounds.MaxX = bounds.MaxY = INT32_MIN;
   tokenCount = 0;
@@ -66,6 +62,7 @@ void BitLineEvaluator::Load(const VornGameState& gameState) {
   }
   depth = 0;
   area = AreaOf(bounds);
+  BuildLines();
   ScoreAllLines();
 }
 
@@ -92,15 +89,16 @@ void BitLineEvaluator::Place(const FMove& move) {
     f.Full = true;
     f.Snapshot.assign(lineScores.begin(), lineScores.end());
     area = next;
+    BuildLines();
     ScoreAllLines();
     return;
   }
-  std::array<int, 8> lines;
-  const int count = LinesThrough(move.Cell, lines);
+  std::array<int, 8> through;
+  const int count = LinesThrough(move.Cell, through);
   for (int i = 0; i < count; ++i) {
-    const int line = lines[static_cast<size_t>(i)];
+    const int line = through[static_cast<size_t>(i)];
     const int32_t old = lineScores[static_cast<size_t>(line)];
-    const int32_t now = ScoreLine(line);
+    const int32_t now = ScoreLine(lines[static_cast<size_t>(line)]);
     f.Line[static_cast<size_t>(f.Changed)] = line;
     f.Old[static_cast<size_t>(f.Changed)] = old;
     ++f.Changed;
@@ -116,14 +114,15 @@ bool BitLineEvaluator::Remove(const FMove& move) {
   const int x = move.Cell.X, y = move.Cell.Y;
   // The cell's value is read back from the masks: the caller's move may carry another value.
   const uint64_t bit = uint64_t{1} << x;
-  if (row[0][static_cast<size_t>(y)] & bit) SetBits(move.Cell, 1, false);
-  if (row[1][static_cast<size_t>(y)] & bit) SetBits(move.Cell, 2, false);
+  if (bits[0][static_cast<size_t>(ROW_MASKS + y)] & bit) SetBits(move.Cell, 1, false);
+  if (bits[1][static_cast<size_t>(ROW_MASKS + y)] & bit) SetBits(move.Cell, 2, false);
   --tokenCount;
   bounds = f.Bounds;
   total = f.Total;
   positionScore = f.PositionScore;
   if (f.Full) {
     area = f.Area;
+    BuildLines();
     lineScores.assign(f.Snapshot.begin(), f.Snapshot.end());
   } else {
     for (int i = f.Changed; i-- > 0;)
@@ -133,19 +132,19 @@ bool BitLineEvaluator::Remove(const FMove& move) {
 }
 
 void BitLineEvaluator::SetBits(Int2 c, int player, bool on) {
-  const size_t p = static_cast<size_t>(player - 1);
-  const size_t r = static_cast<size_t>(c.Y);
-  const size_t u = static_cast<size_t>(c.X - (c.Y >> 1) + n);
-  const size_t d = static_cast<size_t>(c.X + ((c.Y + 1) >> 1));
+  auto& b = bits[static_cast<size_t>(player - 1)];
+  const size_t r = static_cast<size_t>(ROW_MASKS + c.Y);
+  const size_t u = static_cast<size_t>(UP_RIGHT_MASKS + c.X - (c.Y >> 1) + n);
+  const size_t d = static_cast<size_t>(DOWN_RIGHT_MASKS + c.X + ((c.Y + 1) >> 1));
   const uint64_t br = uint64_t{1} << c.X, bu = uint64_t{1} << c.Y, bd = uint64_t{1} << (n - 1 - c.Y);
   if (on) {
-    row[p][r] |= br;
-    upRight[p][u] |= bu;
-    downRight[p][d] |= bd;
+    b[r] |= br;
+    b[u] |= bu;
+    b[d] |= bd;
   } else {
-    row[p][r] &= ~br;
-    upRight[p][u] &= ~bu;
-    downRight[p][d] &= ~bd;
+    b[r] &= ~br;
+    b[u] &= ~bu;
+    b[d] &= ~bd;
   }
 }
 
@@ -162,26 +161,6 @@ BitLineEvaluator::Region BitLineEvaluator::AreaOf(const Box& b) const {
                 std::min(n - 1, b.MaxX + REGION_MARGIN), std::min(n - 1, b.MaxY + REGION_MARGIN)};
 }
 
-void BitLineEvaluator::DescribeLine(int line, int& xs, int& ys, int& dir, int& length) const {
-  const int rows = area.Y9 - area.Y0 + 1;
-  if (line < 3 * rows) {
-    xs = area.X0;
-    ys = area.Y0 + line / 3;
-    dir = line % 3;
-  } else {
-    const int j = line - 3 * rows;
-    xs = area.X0 + 1 + j / 2;
-    dir = 1 + j % 2;
-    ys = dir == 1 ? area.Y0 : area.Y9;
-  }
-  const int odd = ys & 1;
-  switch (dir) {
-    case 0: length = area.X9 - xs + 1; break;
-    case 1: length = std::min(area.Y9 - ys + 1, 2 * (area.X9 - xs + 1) - odd); break;
-    default: length = std::min(ys - area.Y0 + 1, 2 * (area.X9 - xs + 1) - odd); break;
-  }
-}
-
 bool BitLineEvaluator::CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const {
   // UpRight and DownRight move one column right every two rows; on an odd start row the first step does.
   int x = xs, y = ys;
@@ -196,55 +175,63 @@ bool BitLineEvaluator::CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const 
   return x >= 0 && x < n && y >= 0 && y < n;
 }
 
-int32_t BitLineEvaluator::ScoreLine(int line) const {
-  int xs, ys, dir, length;
-  DescribeLine(line, xs, ys, dir, length);
-  if (length < 5) return 0;
-  uint64_t m1, m2;
+BitLineEvaluator::Line BitLineEvaluator::MakeLine(int xs, int ys, int dir) const {
+  const int odd = ys & 1;
+  Line line;
+  int length;
   switch (dir) {
     case 0:
-      m1 = row[0][static_cast<size_t>(ys)] >> xs;
-      m2 = row[1][static_cast<size_t>(ys)] >> xs;
+      length = area.X9 - xs + 1;
+      line.Mask = static_cast<uint16_t>(ROW_MASKS + ys);
+      line.Shift = static_cast<uint8_t>(xs);
       break;
-    case 1: {
-      const size_t u = static_cast<size_t>(xs - (ys >> 1) + n);
-      m1 = upRight[0][u] >> ys;
-      m2 = upRight[1][u] >> ys;
+    case 1:
+      length = std::min(area.Y9 - ys + 1, 2 * (area.X9 - xs + 1) - odd);
+      line.Mask = static_cast<uint16_t>(UP_RIGHT_MASKS + xs - (ys >> 1) + n);
+      line.Shift = static_cast<uint8_t>(ys);
       break;
-    }
-    default: {
-      const size_t d = static_cast<size_t>(xs + ((ys + 1) >> 1));
-      m1 = downRight[0][d] >> (n - 1 - ys);
-      m2 = downRight[1][d] >> (n - 1 - ys);
+    default:
+      length = std::min(ys - area.Y0 + 1, 2 * (area.X9 - xs + 1) - odd);
+      line.Mask = static_cast<uint16_t>(DOWN_RIGHT_MASKS + xs + ((ys + 1) >> 1));
+      line.Shift = static_cast<uint8_t>(n - 1 - ys);
       break;
-    }
   }
-  const bool fifthOff = length == 5 && !CellOnBoardAfterFiveSteps(xs, ys, dir);
-  return ScoreMasks(m1, m2, length, fifthOff, table);
+  line.Length = static_cast<uint8_t>(std::max(0, length));
+  line.FifthOffBoard = length == 5 && !CellOnBoardAfterFiveSteps(xs, ys, dir);
+  return line;
+}
+
+void BitLineEvaluator::BuildLines() {
+  lines.clear();
+  if (tokenCount == 0) return;
+  for (int y = area.Y0; y <= area.Y9; ++y)
+    for (int dir = 0; dir < 3; ++dir) lines.push_back(MakeLine(area.X0, y, dir));
+  for (int x = area.X0 + 1; x <= area.X9; ++x) {
+    lines.push_back(MakeLine(x, area.Y0, 1));
+    lines.push_back(MakeLine(x, area.Y9, 2));
+  }
+}
+
+int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
+  return ScoreMasks(bits[0][line.Mask] >> line.Shift, bits[1][line.Mask] >> line.Shift, line.Length,
+                    line.FifthOffBoard, table);
 }
 
 void BitLineEvaluator::ScoreAllLines() {
   total = 0;
-  if (tokenCount == 0) {
-    lineScores.clear();
-    return;
-  }
-  const int count = LineCount();
-  lineScores.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const int32_t s = ScoreLine(i);
-    lineScores[static_cast<size_t>(i)] = s;
+  lineScores.resize(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int32_t s = ScoreLine(lines[i]);
+    lineScores[i] = s;
     total += static_cast<uint32_t>(s);
   }
 }
 
-int BitLineEvaluator::LinesThrough(Int2 c, std::array<int, 8>& lines) const {
+int BitLineEvaluator::LinesThrough(Int2 c, std::array<int, 8>& found) const {
   const int rows = area.Y9 - area.Y0 + 1;
   int count = 0;
-  int xs, ys, dir, length;
   auto addIfCovering = [&](int line, int position) {
-    DescribeLine(line, xs, ys, dir, length);
-    if (position >= 0 && position < length) lines[static_cast<size_t>(count++)] = line;
+    if (position >= 0 && position < lines[static_cast<size_t>(line)].Length) found[static_cast<size_t>(count++)] = line;
   };
   addIfCovering(3 * (c.Y - area.Y0), c.X - area.X0);
 

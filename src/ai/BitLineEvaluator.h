@@ -59,21 +59,29 @@ class BitLineEvaluator {
     std::vector<int32_t> Snapshot;  // all line scores, when the region changed
   };
 
+  // One line of the region: where its cells lie in the masks, and its length inside the region.
+  struct Line {
+    uint16_t Mask = 0;
+    uint8_t Shift = 0;
+    uint8_t Length = 0;
+    bool FifthOffBoard = false;  // a five-cell line whose window end lies off the board
+  };
+  static constexpr int ROW_MASKS = 0, UP_RIGHT_MASKS = MAX_SIZE, DOWN_RIGHT_MASKS = 3 * MAX_SIZE;
+
   int n = 0;
   uint8_t own = 0;
   const int32_t* table = nullptr;
   size_t tokenCount = 0;
   // [player - 1][line]: rows by Y (bit X); UpRight lines by X - Y/2 + N (bit Y); DownRight lines by
   // X + (Y+1)/2 (bit N-1-Y, so that bits run in the line's direction).
-  std::array<std::array<uint64_t, MAX_SIZE>, 2> row{};
-  std::array<std::array<uint64_t, 2 * MAX_SIZE>, 2> upRight{};
-  std::array<std::array<uint64_t, 2 * MAX_SIZE>, 2> downRight{};
+  std::array<std::array<uint64_t, 5 * MAX_SIZE>, 2> bits{};
   Box bounds;
   Region area;
   uint32_t total = 0;
   uint32_t positionScore = 0;
-  // One score per line of the region: 3 per row (Right, UpRight, DownRight from the left edge), then
+  // The region's lines and their scores: 3 per row (Right, UpRight, DownRight from the left edge), then
   // 2 per further column (UpRight from the bottom row, DownRight from the top row).
+  std::vector<Line> lines;
   std::vector<int32_t> lineScores;
   std::vector<Frame> frames;
   size_t depth = 0;
@@ -81,12 +89,11 @@ class BitLineEvaluator {
   void SetBits(Int2 c, int player, bool on);
   void ExtendBounds(Int2 c);
   Region AreaOf(const Box& b) const;
-  int LineCount() const { return 3 * (area.Y9 - area.Y0 + 1) + 2 * (area.X9 - area.X0); }
-  // Start cell, direction (0 Right, 1 UpRight, 2 DownRight) and length inside the region of a line.
-  void DescribeLine(int line, int& xs, int& ys, int& dir, int& length) const;
-  int32_t ScoreLine(int line) const;
+  void BuildLines();
+  Line MakeLine(int xs, int ys, int dir) const;
+  int32_t ScoreLine(const Line& line) const;
   void ScoreAllLines();
   // The lines of the region through cell c.
-  int LinesThrough(Int2 c, std::array<int, 8>& lines) const;
+  int LinesThrough(Int2 c, std::array<int, 8>& found) const;
   bool CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const;
 };

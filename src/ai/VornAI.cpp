@@ -18,9 +18,10 @@ VornAI::~VornAI() { Cancel(); }
 
 bool VornAI::DoMove(VornGameState& gameState, FMove move) {
   if (!IsSearchState(gameState)) return HexRules::DoMove(gameState, move);
-  if (gameState.Cell(move.Cell) != 0) searchEvalInSync = false;
+  // Placing on a token happens in no search; the kept structures then no longer apply.
+  if (gameState.Cell(move.Cell) != 0) searchEvalInSync = searchInterestInSync = false;
   HexRules::DoMove(gameState, move);
-  searchBoard.Set(move.Cell, move.Value);
+  searchPath.push_back(move);
   if (searchEvalInSync) searchEval.Place(move);
   return true;
 }
@@ -28,9 +29,10 @@ bool VornAI::DoMove(VornGameState& gameState, FMove move) {
 bool VornAI::UndoMove(VornGameState& gameState, FMove move) {
   if (!IsSearchState(gameState)) return HexRules::UndoMove(gameState, move);
   const bool last = !gameState.MoveList.empty() && gameState.MoveList.back().Cell == move.Cell;
+  if (!last) searchEvalInSync = searchInterestInSync = false;
   if (!HexRules::UndoMove(gameState, move)) return false;
-  searchBoard.Set(move.Cell, 0);
-  if (searchEvalInSync) searchEvalInSync = last && searchEval.Remove(move);
+  if (!searchPath.empty()) searchPath.pop_back();
+  if (searchEvalInSync) searchEvalInSync = searchEval.Remove(move);
   return true;
 }
 
@@ -41,13 +43,29 @@ bool VornAI::IsEndOfGame(VornGameState& gameState) {
 }
 
 void VornAI::SearchStarting(VornGameState& work) {
-  searchBoard.Load(work);
   searchEvalInSync = BitLineEvaluator::Supports(work.TableArraySize);
   if (searchEvalInSync) searchEval.Load(work);
+  searchInterest.Load(work);
+  searchInterestInSync = true;
+  searchPath.clear();
+  searchPath.reserve(64);
+  interestPath.clear();
+  interestPath.reserve(64);
+  lastCandidatePath.reserve(64);
+  lastCandidateInSearch = false;
   searchState.store(&work, std::memory_order_relaxed);
 }
 
-void VornAI::SearchFinished(VornGameState& /*work*/) { searchState.store(nullptr, std::memory_order_relaxed); }
+void VornAI::SearchFinished(VornGameState& work) {
+  searchState.store(nullptr, std::memory_order_relaxed);
+  if (!lastCandidateInSearch) return;
+  // Leave the interest of the search's last candidate request, as computing it there would have.
+  for (const FMove& m : lastCandidatePath) HexRules::DoMove(work, m);
+  scratchInterest.Load(work);
+  PublishInterest(scratchInterest, nullptr);
+  for (size_t i = lastCandidatePath.size(); i-- > 0;) HexRules::UndoMove(work, lastCandidatePath[i]);
+  lastCandidateInSearch = false;
+}
 
 // --- Move choice ---
 

@@ -22,7 +22,7 @@
 #include "ai/AIRandom.h"
 #include "ai/BaseAI.h"
 #include "ai/BitLineEvaluator.h"
-#include "ai/PaddedBoard.h"
+#include "ai/InterestTracker.h"
 #include "model/FMove.h"
 #include "model/HexRules.h"
 #include "model/VornGameState.h"
@@ -123,28 +123,30 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
   int maxTurnsOverride = 0;
   int tempArraySize = -1;
 
-  // The search's copy and what is kept up to date for it.
+  // The search's copy and what is kept up to date for it: the line scores move by move, the interest
+  // when candidates are asked for (most nodes are leaves and never ask). The moves placed on the copy
+  // since the search began, those the interest was brought to, and those of the last candidate request
+  // (so that its interest can be published when the search ends).
   std::atomic<const VornGameState*> searchState{nullptr};
   bool searchEvalInSync = false;
+  bool searchInterestInSync = false;
   BitLineEvaluator searchEval;
-  PaddedBoard searchBoard;
+  InterestTracker searchInterest;
+  std::vector<FMove> searchPath;
+  std::vector<FMove> interestPath;
+  std::vector<FMove> lastCandidatePath;
+  bool lastCandidateInSearch = false;
   // For every other state.
   BitLineEvaluator scratchEval;
-  PaddedBoard scratchBoard;
-
-  // Candidate scratch: interest by bordered index, the cells given interest by this call, and per row
-  // a mask of them by X (boards up to 64 wide).
-  std::vector<int> interestPadded;
-  std::vector<int> touched;
-  std::vector<uint64_t> touchedRows;
+  InterestTracker scratchInterest;
 
   bool IsSearchState(const VornGameState& gameState) const {
     return &gameState == searchState.load(std::memory_order_relaxed);
   }
   void EnsureTempArrays(int tableArraySize);
-  void ClearInterest();
-  void AddInterest(int index, int amount);
-  void CollectInterest(const PaddedBoard& board, const VornGameState& gameState);
+  void SyncSearchInterest();
+  // Writes a tracker's interest into the scratch fields, as a call outside a search leaves them.
+  void PublishInterest(const InterestTracker& tracker, const MoveList* restrictedMoveList);
   int ScoreLineCells(const VornGameState& gameState, int x0, int y0, H6Dir dir, int length);
   static int DecidedScore(int sum, int turn);
 };

@@ -1,25 +1,16 @@
 // VornAI's candidate moves: every token raises the interest of the empty cells at the ends of its runs,
-// and the most interesting cells (at most 21) are examined first.
+// and the most interesting cells (at most 21) are examined first. The interest itself is computed by an
+// InterestTracker: from scratch for any state, kept up to date move by move for the search's copy.
 #include <algorithm>
-#include <bit>
 
 #include "ai/StatCounter.h"
 #include "ai/VornAI.h"
 
 void VornAI::CreateTempArrays(int tableArraySize, int /*levelAI*/) {
   tempArraySize = tableArraySize;
-  const size_t cells = static_cast<size_t>(std::max(0, tableArraySize)) * static_cast<size_t>(std::max(0, tableArraySize));
-  TempArray_CellInterestingFactor.assign(cells, 0);
-  // Reserved once per request so that filling the buckets never allocates inside the search.
-  for (auto& bucket : TempArray_CellsSortByInterestingFactor) {
-    bucket = std::vector<Int2>();
-    bucket.reserve(cells);
-  }
-  const size_t padded = static_cast<size_t>(tableArraySize + 2) * static_cast<size_t>(tableArraySize + 2);
-  interestPadded.assign(padded, 0);
-  touched.clear();
-  touched.reserve(cells);
-  touchedRows.assign(static_cast<size_t>(std::max(0, tableArraySize)), 0);
+  const size_t side = static_cast<size_t>(std::max(0, tableArraySize));
+  TempArray_CellInterestingFactor.assign(side * side, 0);
+  for (auto& bucket : TempArray_CellsSortByInterestingFactor) bucket = std::vector<Int2>();
 }
 
 void VornAI::EnsureTempArrays(int tableArraySize) {
@@ -27,53 +18,36 @@ void VornAI::EnsureTempArrays(int tableArraySize) {
   if (tableArraySize != tempArraySize) CreateTempArrays(tableArraySize);
 }
 
-void VornAI::ClearInterest() {
-  const int w = tempArraySize + 2;
-  for (int index : touched) {
-    interestPadded[static_cast<size_t>(index)] = 0;
-    const int x = index % w - 1, y = index / w - 1;
-    TempArray_CellInterestingFactor[static_cast<size_t>(y) * static_cast<size_t>(tempArraySize) + static_cast<size_t>(x)] = 0;
-    touchedRows[static_cast<size_t>(y)] = 0;
-  }
-  touched.clear();
-}
-
-void VornAI::AddInterest(int index, int amount) {
-  int& v = interestPadded[static_cast<size_t>(index)];
-  if (v == 0) touched.push_back(index);
-  v += amount;
-}
-
-void VornAI::CollectInterest(const PaddedBoard& board, const VornGameState& gameState) {
-  for (const FMove& m : gameState.MoveList) {
-    const uint8_t v = m.Value;
-    if (v != 1 && v != 2) continue;
-    const uint8_t other = static_cast<uint8_t>(3 - v);
-    const int from = board.Index(m.Cell);
-    const int fromParity = m.Cell.Y & 1;
-    for (int d = 0; d < 6; ++d) {
-      const int flip = PaddedBoard::ChangesRow(d) ? 1 : 0;
-      int i = from, parity = fromParity, r = 0;
-      uint8_t c;
-      // Pass over the run of v; the first other cell ends the walk.
-      for (;;) {
-        i += board.Step(d, parity);
-        parity ^= flip;
-        c = board.At(i);
-        if (c != v) break;
-        ++r;
-      }
-      if (c == PaddedBoard::OFF_BOARD || c == other) continue;
-      AddInterest(i, r + 1);
-      const int f = i + board.Step(d, parity);
-      const uint8_t cf = board.At(f);
-      if (cf == PaddedBoard::OFF_BOARD) continue;
-      if (cf == v) {
-        AddInterest(i, 1);  // a gap inside a line
-      } else if ((r == 1 || r == 2) && cf == 0) {
-        AddInterest(f, 2);
-      }
+void VornAI::PublishInterest(const InterestTracker& tracker, const MoveList* restrictedMoveList) {
+  const int n = tracker.TableArraySize();
+  EnsureTempArrays(n);
+  for (auto& bucket : TempArray_CellsSortByInterestingFactor) bucket.clear();
+  for (int y = n - 1; y >= 0; --y) {
+    for (int x = n - 1; x >= 0; --x) {
+      const int f = tracker.Interest(x, y);
+      TempArray_CellInterestingFactor[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)] = f;
+      if (f == 0) continue;
+      bool excluded = false;
+      if (restrictedMoveList)
+        for (const FMove& r : *restrictedMoveList) excluded = excluded || (r.Cell.X == x && r.Cell.Y == y);
+      if (!excluded)
+        TempArray_CellsSortByInterestingFactor[static_cast<size_t>(std::min(f, CELL_MAX_INTERESTING_FACTOR))].emplace_back(x, y);
     }
+  }
+}
+
+void VornAI::SyncSearchInterest() {
+  // Take back what the interest holds beyond the common start of both paths, then place the rest.
+  size_t common = 0;
+  while (common < interestPath.size() && common < searchPath.size() && interestPath[common] == searchPath[common])
+    ++common;
+  while (interestPath.size() > common) {
+    searchInterest.Remove(interestPath.back().Cell);
+    interestPath.pop_back();
+  }
+  for (size_t i = common; i < searchPath.size(); ++i) {
+    searchInterest.Place(searchPath[i].Cell, searchPath[i].Value);
+    interestPath.push_back(searchPath[i]);
   }
 }
 
@@ -84,63 +58,32 @@ VornAI::MoveList VornAI::GetInterestingPossibleMoves(VornGameState& gameState, i
   const uint8_t token = isThisActPlayerTurn ? gameState.ActPlayer : static_cast<uint8_t>(3 - gameState.ActPlayer);
   const int n = gameState.TableArraySize;
   EnsureTempArrays(n);
-  ClearInterest();
   if (n <= 0) return result;
+  const bool inSearch = IsSearchState(gameState);
 
   if (gameState.MoveList.empty()) {
     const int c = n / 2;
-    const int index = (c + 1) * (n + 2) + c + 1;
-    AddInterest(index, 1);
+    std::fill(TempArray_CellInterestingFactor.begin(), TempArray_CellInterestingFactor.end(), 0);
+    for (auto& bucket : TempArray_CellsSortByInterestingFactor) bucket.clear();
     TempArray_CellInterestingFactor[static_cast<size_t>(c) * static_cast<size_t>(n) + static_cast<size_t>(c)] = 1;
+    TempArray_CellsSortByInterestingFactor[1].emplace_back(c, c);
+    if (inSearch) lastCandidateInSearch = false;
     result.emplace_back(c, c, token);
     BumpCounter(debug_counterSumPossibleMoves, 1);
     return result;
   }
 
-  const PaddedBoard* board = &searchBoard;
-  if (!IsSearchState(gameState)) {
-    scratchBoard.Load(gameState);
-    board = &scratchBoard;
-  }
-  CollectInterest(*board, gameState);
-
-  // Publish the values and list the cells by row (lower Y first), then by X.
-  const int w = n + 2;
-  const bool rowMasks = n <= 64;
-  for (int index : touched) {
-    const int x = index % w - 1, y = index / w - 1;
-    TempArray_CellInterestingFactor[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)] =
-        interestPadded[static_cast<size_t>(index)];
-    if (rowMasks) touchedRows[static_cast<size_t>(y)] |= uint64_t{1} << x;
-  }
-  auto isRestricted = [&](int x, int y) {
-    if (!restrictedMoveList) return false;
-    for (const FMove& r : *restrictedMoveList)
-      if (r.Cell.X == x && r.Cell.Y == y) return true;
-    return false;
-  };
-  for (auto& bucket : TempArray_CellsSortByInterestingFactor) bucket.clear();
-  auto bucketCell = [&](int x, int y) {
-    if (isRestricted(x, y)) return;
-    const int v = interestPadded[static_cast<size_t>((y + 1) * w + x + 1)];
-    TempArray_CellsSortByInterestingFactor[static_cast<size_t>(std::min(v, CELL_MAX_INTERESTING_FACTOR))].emplace_back(x, y);
-  };
-  if (rowMasks) {
-    for (int y = 0; y < n; ++y)
-      for (uint64_t bits = touchedRows[static_cast<size_t>(y)]; bits; bits &= bits - 1)
-        bucketCell(std::countr_zero(bits), y);
-  } else {
-    std::sort(touched.begin(), touched.end());
-    for (int index : touched) bucketCell(index % w - 1, index / w - 1);
-  }
-
   result.reserve(MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN);
-  const size_t cap = MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN;
-  for (int b = CELL_MAX_INTERESTING_FACTOR; b >= 1 && result.size() < cap; --b) {
-    for (const Int2& cell : TempArray_CellsSortByInterestingFactor[static_cast<size_t>(b)]) {
-      result.emplace_back(cell, token);
-      if (result.size() == cap) break;
-    }
+  if (inSearch && searchInterestInSync) {
+    SyncSearchInterest();
+    lastCandidatePath.assign(searchPath.begin(), searchPath.end());
+    lastCandidateInSearch = true;
+    searchInterest.AppendBest(result, token, restrictedMoveList, MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN);
+  } else {
+    scratchInterest.Load(gameState);
+    PublishInterest(scratchInterest, restrictedMoveList);
+    if (inSearch) lastCandidateInSearch = false;
+    scratchInterest.AppendBest(result, token, restrictedMoveList, MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN);
   }
   BumpCounter(debug_counterSumPossibleMoves, static_cast<int>(result.size()));
   return result;
