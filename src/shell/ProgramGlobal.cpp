@@ -1,0 +1,99 @@
+// ProgramGlobal: start-up, the button sound, volumes, canvas fit and the application's life cycle.
+#include "shell/ProgramGlobal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "model/VornGameState.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "shell/EscHandlerWindow.h"
+#include "toolkit/log/Mydebug.h"
+
+ProgramGlobal::~ProgramGlobal() {
+  if (The == this) The = nullptr;
+}
+
+void ProgramGlobal::SetIsDebug(bool value) {
+  isDebug = value;
+  OnIsDebugChanged.Invoke();
+}
+
+bool ProgramGlobal::IsIOS() { return Application::platform() == RuntimePlatform::Apple; }
+bool ProgramGlobal::IsAndroid() { return Application::platform() == RuntimePlatform::Android; }
+bool ProgramGlobal::IsOtherPlatform() { return !IsIOS() && !IsAndroid(); }
+
+void ProgramGlobal::PlayButtonAudio() {
+  if (VornGameState::SoundVolume == 0) return;
+  const int frame = Time::frameCount();
+  if (_frameLastPlayedButtonAudio == frame) return;
+  if (SoundManager::The) SoundManager::The->Play(ButtonAudio, 1, 0, 1, 0);
+  _frameLastPlayedButtonAudio = frame;
+}
+
+float ProgramGlobal::VolumeLevel(int percent) { return std::clamp(static_cast<float>(percent) / 100.0f, 0.0f, 1.0f); }
+
+void ProgramGlobal::RefreshSoundAndMusicVolumeAccordingToSettings() {
+  AudioListener::SetVolume(VolumeLevel(VornGameState::SoundVolume));
+  if (MusicManager::The) MusicManager::The->SetVolume(VolumeLevel(VornGameState::MusicVolume));
+}
+
+float ProgramGlobal::MatchWeightFor(int screenWidth, int screenHeight) {
+  if (screenHeight <= 0) return 1;
+  return static_cast<float>(screenWidth) / static_cast<float>(screenHeight) >= FIT_HEIGHT_ASPECT ? 1.0f : 0.0f;
+}
+
+void ProgramGlobal::HandleAspectRatio() {
+  CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  if (!scaler) return;
+  const float weight = MatchWeightFor(Screen::width(), Screen::height());
+  if (std::fabs(scaler->matchWidthOrHeight() - weight) >= CHANGE_THRESHOLD) scaler->SetMatchWidthOrHeight(weight);
+}
+
+void ProgramGlobal::RefreshLocalToWorldFactor() {
+  const float old = LocalToWorldFactor;
+  if (Canvas* canvas = gameObject()->GetComponentInParent<Canvas>()) LocalToWorldFactor = canvas->scaleFactor();
+  if (std::fabs(LocalToWorldFactor - old) >= CHANGE_THRESHOLD) OnLocalToWorldFactorChanged.Invoke();
+}
+
+void ProgramGlobal::RefreshPixelDragThreshold() {
+  if (EventSystem* events = EventSystem::current()) events->SetPixelDragThreshold(DragThresholdFor(Screen::height()));
+}
+
+void ProgramGlobal::QuitGame() {
+  if (MusicManager::The) MusicManager::The->Stop();
+  Application::Quit();
+}
+
+void ProgramGlobal::Awake() {
+  if (The) Mydebug::LogError("More ProgramGlobal exist!");
+  The = this;
+  SetInactive(RateAppPopup, ShareAppPopup);
+  HandleAspectRatio();
+  if (!Application::isEditor()) SetIsDebug(false);
+}
+
+void ProgramGlobal::OnRectTransformDimensionsChange() {
+  HandleAspectRatio();
+  RefreshLocalToWorldFactor();
+  RefreshPixelDragThreshold();
+}
+
+void ProgramGlobal::OnApplicationFocus(bool /*hasFocus*/) {}
+
+void ProgramGlobal::OnApplicationPause(bool /*paused*/) {}
+
+void ProgramGlobal::VisitReferences(ReferenceVisitor& v) {
+  CommonBehaviour::VisitReferences(v);
+  v(RateAppPopup);
+  v(ShareAppPopup);
+  v(OnIsDebugChanged);
+  v(OnLocalToWorldFactorChanged);
+}
