@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "TerminalDemo.h"
+#include "audio/PlaySounds.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/showcase/Showcase.h"
 
 int main(int argc, char** argv) {
+  if (IsPlaySoundsCommand(argc, argv)) return RunPlaySounds(argc, argv);
   bool showcase = false;
   for (int i = 1; i < argc; ++i) showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
   if (!showcase) return RunTerminalDemo(argc, argv);

@@ -37,7 +37,7 @@ void FireworksSoundManager::Update() {
   if (count > lastParticleCount) PlayRandomClip(ParticleLaunchSounds);
   if (count < lastParticleCount) PlayRandomClip(ParticleExplodeSounds);
   lastParticleCount = count;
-  if (LaunchPosition) ParticleSystem->SetShapePosition(LaunchPosition->localPosition());
+  if (LaunchPosition) ParticleSystem->shape().position = LaunchPosition->localPosition();
 }
 
 void FireworksSoundManager::PlayRandomClip(const std::vector<AudioClipPtr>& clips) const {

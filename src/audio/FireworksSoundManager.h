@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "audio/FireworksParticles.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/particles/ParticleSystem.h"
 #include "toolkit/common/CommonBehaviour.h"
 
 class FireworksSoundManager : public CommonBehaviour {
  public:
-  Ref<FireworksParticles> ParticleSystem;
+  Ref<::ParticleSystem> ParticleSystem;
   Ref<RectTransform> LaunchPosition;
 
  private:

@@ -11,14 +11,6 @@
 
 namespace {
 
-class FakeParticles : public FireworksParticles {
- public:
-  int particleCount() const override { return Count; }
-  void SetShapePosition(Vector3 p) override { Shape = p; }
-  int Count = 0;
-  Vector3 Shape;
-};
-
 class FireworksSoundManagerTest : public ::testing::Test {
  protected:
   FireworksSoundManagerTest() {
@@ -34,7 +26,9 @@ class FireworksSoundManagerTest : public ::testing::Test {
 
     fireworksObject = GameObject::Create("Fireworks");
     fireworksObject->SetActive(false);
-    particles = fireworksObject->AddComponent<FakeParticles>();
+    particles = fireworksObject->AddComponent<ParticleSystem>();
+    particles->main().playOnAwake = false;  // the tests emit and age particles themselves
+    particles->main().startLifetimeMin = particles->main().startLifetimeMax = 1;
     launch = GameObject::Create("Launch", fireworksObject)->transform();
     fireworks = fireworksObject->AddComponent<FireworksSoundManager>();
     fireworks->ParticleSystem = particles;
@@ -46,9 +40,8 @@ class FireworksSoundManagerTest : public ::testing::Test {
     fireworks->Volume = 0.5f;
   }
 
-  // One frame with `count` live particles; returns the level of what started in it.
-  float Frame(int count) {
-    particles->Count = count;
+  // One frame of the fireworks sounds; returns the output level with what has started so far.
+  float Frame() {
     fireworks->Update();
     return AudioTestScene::Level();
   }
@@ -62,7 +55,7 @@ class FireworksSoundManagerTest : public ::testing::Test {
   SoundManager* pool = nullptr;
   MusicManager* music = nullptr;
   GameObject* fireworksObject = nullptr;
-  FakeParticles* particles = nullptr;
+  ParticleSystem* particles = nullptr;
   RectTransform* launch = nullptr;
   FireworksSoundManager* fireworks = nullptr;
   // The loops are silent, so the output level shows the one-shots alone.
@@ -101,19 +94,28 @@ TEST_F(FireworksSoundManagerTest, SoundSwitchedOffStartsNoLoops) {
 
 TEST_F(FireworksSoundManagerTest, ParticleCountChangesPlayOneSoundPerFrame) {
   fireworksObject->SetActive(true);
-  EXPECT_NEAR(Frame(0), 0, 1e-6);
-  EXPECT_NEAR(Frame(12), 0.2f * 0.5f, 1e-5);  // many appeared: one launch sound at Volume
-  EXPECT_NEAR(Frame(12), 0.1f, 1e-5);         // unchanged: nothing new
-  EXPECT_NEAR(Frame(3), 0.1f + 0.2f, 1e-5);   // many went: one burst sound
-  // Particles came and went with the same total: no sound.
-  EXPECT_NEAR(Frame(3), 0.3f, 1e-5);
+  EXPECT_NEAR(Frame(), 0, 1e-6);
+  particles->Emit(9);
+  EXPECT_NEAR(Frame(), 0.2f * 0.5f, 1e-5);  // many appeared: one launch sound at Volume
+  EXPECT_NEAR(Frame(), 0.1f, 1e-5);         // unchanged: nothing new
+  particles->Simulate(0.6f);
+  particles->Emit(3);
+  EXPECT_NEAR(Frame(), 0.2f, 1e-5);  // 12 now: another launch
+  particles->Simulate(0.5f);         // the first nine die
+  ASSERT_EQ(particles->particleCount(), 3);
+  EXPECT_NEAR(Frame(), 0.2f + 0.2f, 1e-5);  // one burst sound
+  particles->Simulate(0.6f);                // the other three die...
+  particles->Emit(3);                       // ...and three new ones come: the same total
+  ASSERT_EQ(particles->particleCount(), 3);
+  EXPECT_NEAR(Frame(), 0.4f, 1e-5);  // no sound
 }
 
 TEST_F(FireworksSoundManagerTest, EmitterFollowsTheLaunchPoint) {
   fireworksObject->SetActive(true);
   launch->SetAnchoredPosition({40, -25});
-  Frame(0);
-  EXPECT_EQ(particles->Shape, launch->localPosition());
+  Frame();
+  EXPECT_EQ(particles->shape().position, launch->localPosition());
+  EXPECT_NE(particles->shape().position, Vector3::zero());
 }
 
 TEST_F(FireworksSoundManagerTest, MissingClipsAreReportedAndIgnored) {
@@ -124,7 +126,7 @@ TEST_F(FireworksSoundManagerTest, MissingClipsAreReportedAndIgnored) {
   f->ParticleSystem = particles;
   bare->SetActive(true);
   EXPECT_EQ(log.Entries().size(), 3u);  // launch point, loop sound, music
-  particles->Count = 5;
+  particles->Emit(5);
   f->Update();  // no launch sounds: nothing
   EXPECT_EQ(pool->AudioSources.size(), 1u);
 }
