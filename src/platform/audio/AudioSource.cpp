@@ -87,6 +87,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShot, float volumeScale) {
 }
 
 void AudioSource::OnDisable() {
+  if (voiceGeneration != AudioSystem::Generation()) return;  // never sounded in this audio system
   AudioMixer& m = Mixer();
   if (m.IsPaused(Voice())) m.Pause(voice);  // keeps the place, ends one-shots
   else m.Stop(voice);
