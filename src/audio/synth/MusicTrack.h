@@ -10,6 +10,6 @@
 
 class MusicTrack {
  public:
-  static constexpr float PEAK = 0.6f;
+  static constexpr float PEAK = 0.5f;
   static AudioClipPtr Render(const MusicStyle& style);
 };

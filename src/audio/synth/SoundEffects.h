@@ -23,7 +23,7 @@ class SoundEffects {
   // A seamless loop of distant crackle and rumble.
   static AudioClipPtr FireworksLoop(const std::string& name, float seconds);
 
-  static constexpr float UI_PEAK = 0.5f;
-  static constexpr float JINGLE_PEAK = 0.6f;
-  static constexpr float FIREWORKS_PEAK = 0.6f;
+  static constexpr float UI_PEAK = 0.4f;
+  static constexpr float JINGLE_PEAK = 0.5f;
+  static constexpr float FIREWORKS_PEAK = 0.5f;
 };

@@ -1,12 +1,19 @@
 // AudioListener: master volume and the per-frame audio update.
 #include "platform/audio/AudioListener.h"
 
+#include <SDL.h>
+
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/time/Time.h"
 
 float AudioListener::volume() { return AudioSystem::Get().Mixer().GetMasterVolume(); }
 
 void AudioListener::SetVolume(float value) { AudioSystem::Get().Mixer().SetMasterVolume(value); }
+
+void AudioListener::Awake() {
+  if (!Application::isHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) AudioSystem::Get().EnsureSdlDevice();
+}
 
 // Audio keeps running while game time is scaled down, so the unscaled step drives it.
 void AudioListener::Update() { AudioSystem::Get().Update(Time::unscaledDeltaTime(), Time::frameCount()); }

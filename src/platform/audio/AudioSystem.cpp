@@ -42,6 +42,12 @@ bool AudioSystem::OpenSdlDevice() {
   return true;
 }
 
+void AudioSystem::EnsureSdlDevice() {
+  if (sdlTried) return;
+  sdlTried = true;
+  OpenSdlDevice();
+}
+
 void AudioSystem::Update(float deltaTime, int frameCount) {
   if (frameCount == lastUpdateFrame) return;
   lastUpdateFrame = frameCount;

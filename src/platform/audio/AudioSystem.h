@@ -21,6 +21,8 @@ class AudioSystem {
   AudioMixer& Mixer() { return *mixer; }
   // Switches to the sound card; stays on the null device (logged) when there is none.
   bool OpenSdlDevice();
+  // OpenSdlDevice, tried once per audio system (a missing sound card is reported once).
+  void EnsureSdlDevice();
   void UseNullDevice();
   // The null device while it is in use, otherwise nullptr.
   NullAudioDevice* Null() { return null; }
@@ -39,5 +41,6 @@ class AudioSystem {
   std::unique_ptr<AudioDevice> device;
   NullAudioDevice* null = nullptr;
   int lastUpdateFrame = -1;
+  bool sdlTried = false;
   static inline int generation = 0;
 };
