@@ -32,7 +32,9 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
 }
 
 Texture* ParticleSystem::mainTexture() const {
-  return tex ? tex : Resources::TextureFromSvgText("particle-dot", DOT_SVG, {32, 32});
+  if (tex) return tex;
+  if (!defaultTexture) defaultTexture = Resources::TextureFromSvgText("particle-dot", DOT_SVG, {32, 32});
+  return defaultTexture;
 }
 
 void ParticleSystem::Awake() { particles.reserve(static_cast<size_t>(std::max(1, mainModule.maxParticles))); }
@@ -100,7 +102,7 @@ void ParticleSystem::Simulate(float dt) {
   if (emitting) {
     if (emissionModule.enabled) {
       emitDebt += emissionModule.rateOverTime * dt;
-      int n = static_cast<int>(emitDebt);
+      int n = static_cast<int>(emitDebt + 1e-4f);  // 20 x 0.05 must give 1, not 0.99999
       emitDebt -= static_cast<float>(n);
       Emit(n);
       float d = mainModule.duration > 0 ? mainModule.duration : 1;

@@ -109,6 +109,7 @@ class ParticleSystem : public Graphic {
   ColorOverLifetimeModule colorModule;
   SizeOverLifetimeModule sizeModule;
   Texture* tex = nullptr;
+  mutable Texture* defaultTexture = nullptr;  // the soft dot, looked up once
   std::vector<Particle> particles;
   std::mt19937 rng;
   bool playing = false, emitting = false;

@@ -91,6 +91,8 @@ void WalkCanvases(Scene& scene, Visit& visit) {
     Canvas* c = g->GetComponent<Canvas>();
     return c ? c->sortingOrder() : 0;
   };
-  std::stable_sort(order.begin(), order.end(), [&](GameObject* a, GameObject* b) { return sortKey(a) < sortKey(b); });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a frame allocates nothing).
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && sortKey(order[j]) < sortKey(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   for (GameObject* root : order) canvaswalk::Walk(root, Matrix2D::identity(), Rect(), CanvasWalkState{}, visit);
 }

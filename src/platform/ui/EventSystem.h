@@ -28,7 +28,6 @@ class EventSystem {
 
   // Every raycast-target graphic under the point, topmost first (results cleared first).
   void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
-  void RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) { RaycastAll(e.position, results); }
   // True when a raycast-target graphic is under the point.
   bool IsPointerOverGameObject(Vector2 screenPoint);
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -78,6 +79,12 @@ const Glyph& FontAtlas::GetGlyph(uint32_t cp, GlyphLook look) {
 }
 
 int FontAtlas::Kerning(uint32_t previous, uint32_t next) {
+  if (previous < 128 && next < 128) {
+    if (asciiKerning.empty()) asciiKerning.assign(128 * 128, INT16_MIN);
+    int16_t& k = asciiKerning[previous * 128 + next];
+    if (k == INT16_MIN) k = static_cast<int16_t>(TTF_GetFontKerningSizeGlyphs32(fonts[0], previous, next));
+    return k;
+  }
   uint64_t key = (static_cast<uint64_t>(previous) << 32) | next;
   auto it = kerning.find(key);
   if (it != kerning.end()) return it->second;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math/Rect.h"
 #include "platform/ui/Texture.h"
@@ -56,5 +57,7 @@ class FontAtlas {
   int shelfX = 1, shelfY = 1, shelfH = 0;
   int generationValue = 0;
   std::unordered_map<uint64_t, Glyph> glyphs;
+  // Kerning of ASCII pairs in a table (filled on first use, INT16_MIN = not yet asked), others in a map.
+  std::vector<int16_t> asciiKerning;
   std::unordered_map<uint64_t, int> kerning;
 };

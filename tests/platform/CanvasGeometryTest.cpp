@@ -1,0 +1,175 @@
+// Canvas geometry: the scaler's factor, nine-slice meshes, repeated textures split at tile borders,
+// masks clipping, group opacity in vertex colours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CanvasTestSupport.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Resources.h"
+
+namespace {
+
+TEST(CanvasScalerTest, FactorMatchesWidthOrHeightByWeight) {
+  struct Case {
+    int w, h;
+    float match, factor;
+  } cases[] = {
+      {1080, 1920, 0, 1},    {540, 960, 0, 0.5f},      {540, 960, 1, 0.5f},    {1080, 960, 0, 1},
+      {1080, 960, 1, 0.5f},  {1080, 960, 0.5f, 0.70710678f}, {2160, 1920, 0.5f, 1.41421356f},
+  };
+  CanvasScaler s;
+  for (const Case& c : cases) {
+    s.SetMatchWidthOrHeight(c.match);
+    EXPECT_NEAR(s.ComputeScaleFactor(c.w, c.h), c.factor, 1e-5) << c.w << "x" << c.h << " m=" << c.match;
+  }
+}
+
+TEST(CanvasScalerTest, CanvasUnitsAreScreenPixelsDividedByTheFactor) {
+  CanvasFixture f(540, 960);
+  f.canvas->AddComponent<CanvasScaler>();
+  f.scene.RunLayout();
+  EXPECT_FLOAT_EQ(f.canvas->GetComponent<Canvas>()->scaleFactor(), 0.5f);
+  Rect r = f.canvas->transform()->rect();
+  EXPECT_FLOAT_EQ(r.width, 1080);
+  EXPECT_FLOAT_EQ(r.height, 1920);
+  // The canvas's world space is screen pixels: its lower-left corner is (0, 0), upper-right (540, 960).
+  Vector3 c[4];
+  f.canvas->transform()->GetWorldCorners(c);
+  EXPECT_NEAR(c[0].x, 0, 1e-3);
+  EXPECT_NEAR(c[2].x, 540, 1e-3);
+  EXPECT_NEAR(c[2].y, 960, 1e-3);
+}
+
+std::vector<float> Distinct(std::vector<float> v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end(), [](float a, float b) { return std::fabs(a - b) < 1e-4f; }), v.end());
+  return v;
+}
+
+struct SliceCase {
+  float width, height;
+  bool center;
+  int quads;
+  std::vector<float> xs;
+};
+
+TEST(ImageTest, NineSliceKeepsCornersAndShrinksBordersThatDoNotFit) {
+  auto tex = Texture::CreateSolid(96, 96, 0xFFFFFFFFu);
+  Sprite sprite(tex.get(), {96, 96}, {32, 16, 32, 16});
+  const SliceCase cases[] = {
+      {200, 100, true, 9, {-100, -68, 68, 100}},
+      {200, 100, false, 8, {-100, -68, 68, 100}},
+      {40, 100, true, 6, {-20, 0, 20}},  // 32 + 32 > 40: borders of 20, no middle column
+  };
+  for (const SliceCase& c : cases) {
+    CanvasFixture f;
+    GameObject* go = GameObject::Create("I", f.canvas);
+    go->transform()->SetSizeDelta({c.width, c.height});
+    Image* img = go->AddComponent<Image>();
+    img->SetSprite(&sprite);
+    img->SetType(Image::Type::Sliced);
+    img->SetFillCenter(c.center);
+    const VertexHelper& m = img->GetMesh(1);
+    EXPECT_EQ(m.currentVertCount(), c.quads * 4) << c.width;
+    std::vector<float> xs, us;
+    for (auto& v : m.Vertices()) xs.push_back(v.position.x), us.push_back(v.uv0.x);
+    auto dx = Distinct(xs);
+    ASSERT_EQ(dx.size(), c.xs.size()) << c.width;
+    for (size_t i = 0; i < dx.size(); ++i) EXPECT_NEAR(dx[i], c.xs[i], 1e-3);
+    // UVs stay on the sprite's own slice lines.
+    for (float u : Distinct(us)) EXPECT_TRUE(std::fabs(u) < 1e-4 || std::fabs(u - 1.0f / 3) < 1e-4 || std::fabs(u - 2.0f / 3) < 1e-4 ||
+                                             std::fabs(u - 1) < 1e-4)
+        << u;
+  }
+}
+
+float Area(const SDL_Vertex* v) {
+  return std::fabs((v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
+                   (v[2].position.x - v[0].position.x) * (v[1].position.y - v[0].position.y)) / 2;
+}
+
+TEST(RendererTest, RepeatedTextureIsSplitAtTileBordersWithUVsInsideOneTile) {
+  CanvasFixture f;
+  auto tex = Texture::CreateSolid(8, 8, 0xFFFFFFFFu);
+  tex->SetWrapMode(TextureWrapMode::Repeat);
+  GameObject* go = CanvasFixture::At("Raw", f.canvas, 100, 100, 250, 100);
+  RawImage* raw = go->AddComponent<RawImage>();
+  raw->SetTexture(tex.get());
+  raw->SetUvRect({0, 0, 2.5f, 1});
+  f.scene.RunLayout();
+  UIRenderer r;
+  r.BuildFrame(f.scene, 1080, 1920);
+  const auto& v = r.Vertices();
+  ASSERT_GT(v.size(), 6u);
+  float area = 0;
+  for (size_t i = 0; i < v.size(); i += 3) {
+    area += Area(&v[i]);
+    float u0 = std::min({v[i].tex_coord.x, v[i + 1].tex_coord.x, v[i + 2].tex_coord.x});
+    float u1 = std::max({v[i].tex_coord.x, v[i + 1].tex_coord.x, v[i + 2].tex_coord.x});
+    EXPECT_GE(u0, -1e-4);
+    EXPECT_LE(u1, 1 + 1e-4);
+    // The piece covers screen x in one tile of 100 pixels: its UV span matches its width.
+    float x0 = std::min({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
+    float x1 = std::max({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
+    EXPECT_NEAR((x1 - x0) / 100, u1 - u0, 1e-3);
+  }
+  EXPECT_NEAR(area, 250 * 100, 1e-1);
+
+  // Without repeat the renderer passes the two triangles on unchanged (the texture clamps).
+  tex->SetWrapMode(TextureWrapMode::Clamp);
+  r.BuildFrame(f.scene, 1080, 1920);
+  EXPECT_EQ(r.triangleCount(), 2);
+}
+
+TEST(RendererTest, TrianglesWhoseUVsCrossTilesInBothDirectionsAreCut) {
+  ClipVertex tri[3] = {{0, 0, 255, 255, 255, 255, 0.5f, 0.5f},
+                       {30, 0, 255, 255, 255, 255, 3.5f, 0.5f},
+                       {0, 20, 255, 255, 255, 255, 0.5f, 2.5f}};
+  float area = 0;
+  int pieces = 0;
+  PolygonClipper::SplitByTiles(tri, [&](const ClipPolygon& p) {
+    ++pieces;
+    for (int k = 0; k < p.count; ++k) {
+      EXPECT_GE(p.v[k].u, -1e-4);
+      EXPECT_LE(p.v[k].u, 1 + 1e-4);
+      EXPECT_GE(p.v[k].v, -1e-4);
+      EXPECT_LE(p.v[k].v, 1 + 1e-4);
+    }
+    for (int k = 1; k + 1 < p.count; ++k)
+      area += std::fabs((p.v[k].x - p.v[0].x) * (p.v[k + 1].y - p.v[0].y) - (p.v[k + 1].x - p.v[0].x) * (p.v[k].y - p.v[0].y)) / 2;
+  });
+  EXPECT_NEAR(area, 300, 1e-2);
+  EXPECT_GE(pieces, 4);
+}
+
+TEST(RendererTest, MasksClipAndGroupsFadeTheirSubtrees) {
+  CanvasFixture f;
+  GameObject* mask = CanvasFixture::At("Mask", f.canvas, 100, 100, 100, 100);
+  mask->AddComponent<RectMask2D>();
+  mask->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  GameObject* big = CanvasFixture::At("Big", mask, -50, -50, 400, 400);  // sticks out on every side
+  big->AddComponent<Image>()->SetColor({1, 0, 0, 1});
+  GameObject* outside = CanvasFixture::At("Outside", mask, 500, 500, 10, 10);
+  outside->AddComponent<Image>();
+  f.scene.RunLayout();
+  UIRenderer r;
+  r.BuildFrame(f.scene, 1080, 1920);
+  float area = 0;
+  for (size_t i = 0; i < r.Vertices().size(); i += 3) area += Area(&r.Vertices()[i]);
+  EXPECT_NEAR(area, 100 * 100, 1e-2);  // only the mask's square, nothing of Outside
+  for (auto& v : r.Vertices()) {
+    EXPECT_GE(v.position.x, 100 - 1e-3);
+    EXPECT_LE(v.position.x, 200 + 1e-3);
+    EXPECT_EQ(v.color.a, 128);  // 255 * 0.5, rounded
+    // Screen y is flipped: canvas y 100..200 on a 1920 high screen is 1720..1820 from the top.
+    EXPECT_GE(v.position.y, 1720 - 1e-3);
+  }
+}
+
+}  // namespace

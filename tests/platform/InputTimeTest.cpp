@@ -1,0 +1,126 @@
+// Input edges, touches as the primary mouse button, time scaling and the frame loop's event order.
+#include <gtest/gtest.h>
+
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/input/GuiEvent.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+TEST(InputTest, KeyAndButtonEdgesLastOneFrame) {
+  Input::Reset();
+  Input::FeedKey(KeyCode::Escape, true);
+  Input::FeedMouseButton(0, true, {10, 20});
+  EXPECT_TRUE(Input::GetKeyDown(27));
+  EXPECT_TRUE(Input::GetKey(27));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(10, 20));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetKeyDown(27));
+  EXPECT_TRUE(Input::GetKey(27));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  Input::FeedKey(KeyCode::Escape, false);
+  Input::FeedMouseButton(0, false, {10, 20});
+  EXPECT_TRUE(Input::GetKeyUp(27));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Menu));
+  EXPECT_FALSE(Input::GetKey(-1));
+  EXPECT_FALSE(Input::GetKey(100000));
+}
+
+TEST(InputTest, ASingleTouchDrivesThePrimaryButtonAndTouchesCarryTheirMovement) {
+  Input::Reset();
+  Input::FeedTouch(1, TouchPhase::Began, {100, 100});
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  Input::FeedTouch(2, TouchPhase::Began, {300, 100});  // the second finger is no mouse
+  EXPECT_EQ(Input::touchCount(), 2);
+  Input::BeginFrame();
+  Input::FeedTouch(1, TouchPhase::Moved, {90, 100});
+  Input::FeedTouch(2, TouchPhase::Moved, {320, 100});
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(-10, 0));
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::mousePosition(), Vector2(90, 100));
+  Input::FeedTouch(2, TouchPhase::Ended, {320, 100});
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  Input::FeedTouch(1, TouchPhase::Ended, {90, 100});
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::touchCount(), 2);  // ended touches are reported in their frame
+  Input::BeginFrame();
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(TimeTest, ScaledTimeDeltaCapAndFrameCount) {
+  Time::Reset();
+  Time::Advance(0.1f);
+  Time::SetTimeScale(0.5f);
+  Time::Advance(0.1f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::time(), 0.15f);
+  Time::SetTimeScale(1);
+  Time::Advance(2.0f);  // a long stall counts as at most a third of a second of game time
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3);
+  EXPECT_EQ(Time::frameCount(), 3);
+  Time::Reset();
+}
+
+struct GuiProbe : Component {
+  std::vector<GuiEventType> types;
+  std::vector<Vector2> positions;
+  int pressedInUpdate = 0;
+  void OnGUI(const GuiEvent& e) override {
+    types.push_back(e.type);
+    positions.push_back(e.mousePosition);
+  }
+  void Update() override { pressedInUpdate += Input::GetMouseButtonDown(0); }
+};
+
+struct TapDriver : FrameDriver {
+  int frame = 0;
+  bool BeginFrame(Engine&, std::vector<InputEvent>& ev) override {
+    if (frame == 1) {
+      InputEvent d;
+      d.type = InputEventType::TouchBegin;
+      d.position = {10, 900};
+      ev.push_back(d);
+      d.type = InputEventType::TouchEnd;
+      ev.push_back(d);
+    }
+    return ++frame < 4;
+  }
+  void EndFrame(Engine&) override {}
+  int exitCode() const override { return 0; }
+};
+
+TEST(FrameLoopTest, EventsReachTheGuiHookInOrderBeforeUpdateWithTopLeftPositions) {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = 1.0f / 60;
+  o.width = 100;
+  o.height = 1000;
+  Engine engine(o);
+  GuiProbe* probe = GameObject::Create("P")->AddComponent<GuiProbe>();
+  engine.SetDriver(std::make_unique<TapDriver>());
+  EXPECT_EQ(engine.Run(), 0);
+  EXPECT_EQ(probe->types, (std::vector<GuiEventType>{GuiEventType::MouseDown, GuiEventType::MouseUp}));
+  EXPECT_EQ(probe->positions[0], Vector2(10, 100));
+  EXPECT_EQ(probe->pressedInUpdate, 1);
+  EXPECT_EQ(Time::frameCount(), 4);
+}
+
+TEST(ApplicationTest, OnlyPlainAddressesAreOpenedAndHeadlessRunsOnlyRecordThem) {
+  Application::SetHeadless(true);
+  EXPECT_TRUE(Application::OpenURL("https://example.org/a b"));
+  EXPECT_EQ(Application::lastOpenedURL(), "https://example.org/a b");
+  EXPECT_FALSE(Application::OpenURL("--help"));
+  EXPECT_FALSE(Application::OpenURL("javascript:alert(1)"));
+  EXPECT_TRUE(Application::OpenURL("mailto:someone@example.org?subject=Hi"));
+  Application::SetRenderFrameInterval(0);
+  EXPECT_EQ(Application::renderFrameInterval(), 1);
+  Application::SetClipboardText("copied");
+  EXPECT_EQ(Application::GetClipboardText(), "copied");
+}
+
+}  // namespace

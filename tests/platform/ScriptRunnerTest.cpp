@@ -1,0 +1,125 @@
+// Scripted runs: parsing (every step, comments, errors with line numbers) and running against a scene.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/Engine.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+TEST(ScriptParseTest, EveryStepParses) {
+  auto r = ScriptRunner::FromText(R"(
+# comment line
+frames 3
+seconds 0.5
+tap 10 20   # trailing comment
+tap @Panel/Button
+tap @"Main Menu/Button Start"
+press 1 2
+release @A
+drag 1 2 3 4
+drag @A @B 5
+pinch 100 200 50 150 4
+wheel -1
+key back
+key menu
+screenshot out.png
+dump
+dump tree.txt
+expect-active @A
+expect-inactive @A
+expect-text @A "He said \"hi\""
+expect-interactable @A
+expect-not-interactable @A
+quit
+)");
+  const auto& s = r.steps();
+  ASSERT_EQ(s.size(), 22u);
+  EXPECT_EQ(s[2].a.pixel, Vector2(10, 20));
+  EXPECT_EQ(s[3].a.path, "Panel/Button");
+  EXPECT_EQ(s[4].a.path, "Main Menu/Button Start");
+  EXPECT_EQ(s[7].frames, 10);
+  EXPECT_EQ(s[8].frames, 5);
+  EXPECT_EQ(s[9].number2, 150);
+  EXPECT_EQ(s[11].frames, 27);
+  EXPECT_EQ(s[12].frames, 319);
+  EXPECT_EQ(s[18].text, "He said \"hi\"");
+}
+
+TEST(ScriptParseTest, MalformedLinesNameTheirLine) {
+  const char* bad[] = {"jump 1 2", "tap 10", "frames -1", "frames 1.5", "key home", "expect-text @A unquoted",
+                       "expect-active A", "drag 1 2 3 4 0", "pinch 1 2 0 5", "tap 1 2 3", "expect-text @A \"open"};
+  for (const char* line : bad) {
+    try {
+      ScriptRunner::FromText(std::string("frames 1\n") + line, "s.vscript");
+      ADD_FAILURE() << "accepted: " << line;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("s.vscript:2: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+struct ToggleOnClick : Component, IPointerClickHandler {
+  void OnPointerClick(PointerEventData&) override { GetComponent<Text>()->SetText("clicked"); }
+};
+
+class ScriptRunTest : public ::testing::Test {
+ protected:
+  ScriptRunTest() : engine(Options()) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* b = GameObject::Create("Button", canvas);
+    b->transform()->SetSizeDelta({100, 50});  // centred on the 200 x 200 screen
+    b->AddComponent<Image>();
+    b->AddComponent<Text>()->SetText("idle");
+    b->AddComponent<ToggleOnClick>();
+    GameObject::Create("Hidden", canvas)->SetActive(false);
+  }
+  static EngineOptions Options() {
+    EngineOptions o;
+    o.headless = true;
+    o.fixedDt = 0.1f;
+    o.width = o.height = 200;
+    return o;
+  }
+  int Run(const std::string& script) {
+    engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromText(script, "t")));
+    return engine.Run();
+  }
+  Engine engine;
+};
+
+TEST_F(ScriptRunTest, TapsAtPathsAndPointsAndExpectationsPass) {
+  EXPECT_EQ(Run("expect-text @Button \"idle\"\ntap 20 20\nexpect-text @Canvas/Button \"idle\"\n"
+                "tap @Button\nexpect-text @Button \"clicked\"\nexpect-active @Button\nexpect-inactive @Hidden\n"
+                "expect-interactable @Button\nexpect-not-interactable @Hidden\nseconds 1\n"),
+            0);
+  EXPECT_NEAR(Time::unscaledTime(), 0.1f * 6 + 1.0f, 0.11f);
+}
+
+TEST_F(ScriptRunTest, AFailedExpectationEndsTheRunWithStatusOne) {
+  auto runner = std::make_unique<ScriptRunner>(ScriptRunner::FromText("frames 2\nexpect-text @Button \"other\"\nframes 100\n", "t"));
+  ScriptRunner* r = runner.get();
+  engine.SetDriver(std::move(runner));
+  EXPECT_EQ(engine.Run(), 1);
+  EXPECT_EQ(r->failure(), "t:2: expected @Button to show \"other\", it shows \"idle\"");
+  EXPECT_LT(Time::frameCount(), 10);
+}
+
+TEST_F(ScriptRunTest, UnknownObjectsFail) { EXPECT_EQ(Run("tap @Nowhere\n"), 1); }
+
+TEST_F(ScriptRunTest, DumpListsActiveObjectsWithScreenRectanglesAndTexts) {
+  EXPECT_EQ(Run("frames 1\n"), 0);
+  std::ostringstream out;
+  ScriptRunner::Dump(engine.scene(), out);
+  EXPECT_EQ(out.str(), "Canvas  rect=(0,0,200,200)\nCanvas/Button  rect=(50,75,100,50)  text=\"idle\"\n");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The showcase in the headless backend: a screenshot checked at a few pixels, and a warm frame that
+// allocates nothing (counted by a replaced global operator new).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/app/Engine.h"
+#include "platform/render/CanvasWalk.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/showcase/Showcase.h"
+
+// The replacement pairs malloc with free on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  // VORN_TRAP_ALLOC=1 stops at the first counted allocation, for a debugger's backtrace.
+  if (counting.load(std::memory_order_relaxed) && allocations.fetch_add(1, std::memory_order_relaxed) == 0 &&
+      std::getenv("VORN_TRAP_ALLOC"))
+    __builtin_trap();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class ShowcaseTest : public ::testing::Test {
+ protected:
+  ShowcaseTest() : engine(Options()) { BuildShowcase(engine.scene()); }
+  static EngineOptions Options() {
+    EngineOptions o;
+    o.headless = true;
+    o.fixedDt = 1.0f / 60;
+    o.width = 540;
+    o.height = 960;
+    o.hasSeed = true;
+    o.seed = 1;
+    return o;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame();
+  }
+  // Pixel at a point given as fractions of an object's rectangle on screen.
+  Pixel At(SDL_Surface* s, const char* path, float fx, float fy) {
+    GameObject* go = ScriptRunner::FindObject(engine.scene(), path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    Vector3 c[4];
+    go->transform()->GetWorldCorners(c);
+    Rect r = canvaswalk::WorldBounds(Matrix2D::identity(), Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y));
+    int x = static_cast<int>(r.xMin() + r.width * fx), y = s->h - 1 - static_cast<int>(r.yMin() + r.height * fy);
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+    return {p[0], p[1], p[2]};
+  }
+  Engine engine;
+};
+
+void ExpectNear(Pixel p, Pixel want, int tolerance, const char* what) {
+  EXPECT_NEAR(p.r, want.r, tolerance) << what;
+  EXPECT_NEAR(p.g, want.g, tolerance) << what;
+  EXPECT_NEAR(p.b, want.b, tolerance) << what;
+}
+
+TEST_F(ShowcaseTest, HeadlessScreenshotShowsTheScene) {
+  Frames(5);
+  SDL_Surface* s = engine.CaptureNow();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->w, 540);
+  ASSERT_EQ(s->h, 960);
+  // Corner squares pinned by anchors and pivots, in their own colours.
+  ExpectNear(At(s, "Anchors/LowerLeft", 0.5f, 0.5f), {255, 77, 77}, 3, "lower-left square");
+  ExpectNear(At(s, "Anchors/UpperRight", 0.5f, 0.5f), {77, 128, 255}, 3, "upper-right square");
+  // The centre child's own child is dark, its rim orange.
+  ExpectNear(At(s, "Anchors/Centre/Inner", 0.5f, 0.5f), {26, 26, 26}, 3, "inner square");
+  ExpectNear(At(s, "Anchors/Centre", 0.1f, 0.5f), {255, 128, 0}, 3, "centre square rim");
+  // The nine-slice button's white centre slice tinted green.
+  ExpectNear(At(s, "NineSlice/Button", 0.12f, 0.5f), {51, 166, 89}, 6, "button");
+  // The frame has no centre: inside it the background shows, not the frame's colour.
+  Pixel inside = At(s, "NineSlice/Frame", 0.5f, 0.85f);
+  EXPECT_LT(inside.r, 120);
+  // The 40 % group: its white panel blends with the dark background.
+  Pixel group = At(s, "Group/Panel", 0.1f, 0.5f);
+  EXPECT_GT(group.r, 80);
+  EXPECT_LT(group.r, 170);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(ShowcaseTest, WarmFrameAllocatesNothing) {
+  Frames(150);  // glyphs, particles and buffers reach their steady sizes
+  allocations = 0;
+  counting = true;
+  Frames(30);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0);
+}
+
+}  // namespace
