@@ -84,13 +84,14 @@ def wood_background():
         for yy in wrapped(y0, W, 60):
             fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
             s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
-    for i in range(46):
-        y0 = i * W / 46 + rng.uniform(-4, 4)
+    for i in range(32):
+        y0 = i * W / 32 + rng.uniform(-5, 5)
         k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(3, 7))
         a1, a2, p1, p2 = rng.uniform(4, 12), rng.uniform(1, 3), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
         dark = rng.next() < 0.7
         col = "#8a5428" if dark else "#e2b27a"
-        width, op = rng.uniform(0.8, 2.6), rng.uniform(0.25, 0.6) if dark else rng.uniform(0.2, 0.4)
+        # kept faint: at phone size stronger grain competes with the grid lines
+        width, op = rng.uniform(0.8, 2.4), rng.uniform(0.1, 0.26) if dark else rng.uniform(0.12, 0.25)
         for yy in wrapped(y0, W, 20):
             fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
             s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
@@ -316,7 +317,7 @@ def contrast_token(kind):
 
 
 SKINS = {
-    "wood": dict(bg=wood_background, grid=[(9, 0.22), (4, 1.0)], dots=(4.2, 1.0),
+    "wood": dict(bg=wood_background, grid=[(10, 0.2), (5, 1.0)], dots=(5, 1.0),
                  rail=("#7a4724", "#c58a52", "#e2b45e", "#24140a", 0.5, "Walnut with a brass inlay."),
                  tiled="grain", token=wood_token),
     "night": dict(bg=night_background, grid=[(14, 0.10), (7, 0.22), (2.6, 1.0)], dots=(3.4, 1.0),

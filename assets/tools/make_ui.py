@@ -182,8 +182,9 @@ def banner():
         s.path("M44 204 L64 226 L64 204 Z", fill="#3e3e3e", stroke="#000000", stroke_width=2, stroke_opacity=0.45,
                stroke_linejoin="round", transform=tr)
     plate = rounded_rect_path(44, 20, W - 88, 204, 26)
-    s.path(plate, fill=s.lin(0, 20, 0, 224, [(0, "#e6e6e6"), (0.45, "#b8b8b8"), (0.55, "#b4b4b4"), (1, "#8e8e8e")]))
-    s.path(rounded_rect_path(44, 20, W - 88, 80, 26), fill="#ffffff", fill_opacity=0.18)
+    # mid greys: tinted by the bright result colours they stay dark enough for a white title
+    s.path(plate, fill=s.lin(0, 20, 0, 224, [(0, "#c4c4c4"), (0.45, "#9e9e9e"), (0.55, "#9a9a9a"), (1, "#7a7a7a")]))
+    s.path(rounded_rect_path(44, 20, W - 88, 80, 26), fill="#ffffff", fill_opacity=0.14)
     s.path(rounded_rect_path(58, 164, W - 116, 50, 16), fill="#000000", fill_opacity=0.5)
     s.path(rounded_rect_path(52, 28, W - 104, 188, 20), fill="none", stroke="#ffffff", stroke_width=3, stroke_opacity=0.7)
     s.path(plate, fill="none", stroke="#000000", stroke_width=4, stroke_opacity=0.5)
