@@ -242,7 +242,7 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
       for (size_t i = 0; i < voicing.size(); ++i) {
         const float hz = Instruments::MidiToHz(static_cast<float>(voicing[i]));
         place(cache.Get(PAD, voicing[i], hold, 0.8f, [&] { return Instruments::Pad(hz, hold, 0.8f); }), bar * 4.0f,
-              0.16f, -0.35f + 0.7f * i / std::max<size_t>(1, voicing.size() - 1), 0.9f);
+              0.12f, -0.35f + 0.7f * i / std::max<size_t>(1, voicing.size() - 1), 0.9f);
       }
     }
     if (s.Arpeggio) {

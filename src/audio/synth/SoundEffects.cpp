@@ -161,7 +161,7 @@ AudioClipPtr SoundEffects::TokenError(const std::string& name) {
     }
   }
   for (float& v : m) v = lp.LowPass(v);
-  return FinishMono(m, name, UI_PEAK * 0.9f);
+  return FinishMono(m, name, UI_PEAK * 0.55f);  // a held tone: as loud to the ear as the clicks
 }
 
 AudioClipPtr SoundEffects::GameStarted(const std::string& name) {
