@@ -53,8 +53,9 @@ TEST(ClipLibraryTest, EveryClipIsThereAudibleAndBelowFullScale) {
 }
 
 TEST(ClipLibraryTest, UnknownNameIsLoggedAndEmpty) {
+  const ClipLibrary& lib = Library();  // built outside the capture: building logs its own line
   ScopedLogCapture log;
-  EXPECT_EQ(Library().Get("no_such_sound"), nullptr);
+  EXPECT_EQ(lib.Get("no_such_sound"), nullptr);
   EXPECT_EQ(log.Entries().size(), 1u);
 }
 
@@ -113,9 +114,10 @@ TEST(ClipLibraryTest, WavWrittenAndReadBackMatches) {
 }
 
 TEST(ClipLibraryTest, UnreadableFilesAreReported) {
+  const AudioClipPtr click = Library().Get(ClipLibrary::BUTTON_CLICK);
   ScopedLogCapture log;
   EXPECT_EQ(WavFile::Load("/nonexistent/x.wav", "x"), nullptr);
-  EXPECT_FALSE(WavFile::Write("/nonexistent/dir/x.wav", *Library().Get(ClipLibrary::BUTTON_CLICK)));
+  EXPECT_FALSE(WavFile::Write("/nonexistent/dir/x.wav", *click));
   EXPECT_EQ(log.Entries().size(), 2u);
 }
 
