@@ -12,6 +12,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Resources.h"
 
 // The replacement pairs malloc with free on purpose.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -115,6 +118,36 @@ TEST_F(ShowcaseTest, WarmFrameAllocatesNothing) {
   Frames(30);
   counting = false;
   EXPECT_EQ(allocations.load(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A second engine after the first one's renderer is gone draws the same pictures again (their copies
+// on the old renderer are forgotten, even when the new renderer reuses the old address).
+TEST(EngineLifetimeTest, TexturesAreUploadedAgainForANewRenderer) {
+  EngineOptions o;
+  o.headless = true;
+  o.width = 64;
+  o.height = 64;
+  for (int run = 0; run < 2; ++run) {
+    Engine engine(o);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* img = GameObject::Create("Img", canvas);
+    img->transform()->SetAnchors({0, 0}, {1, 1});
+    img->transform()->SetSizeDelta({0, 0});
+    static Sprite* sprite = Resources::AddSprite(std::make_unique<Sprite>(
+        Resources::Add(Texture::CreateSolid(4, 4, 0x00FF00FFu, "green")), Vector2(4, 4)));
+    img->AddComponent<Image>()->SetSprite(sprite);
+    engine.Frame();
+    SDL_Surface* s = engine.CaptureNow();
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + 32 * s->pitch + 32 * 3;
+    EXPECT_EQ(p[1], 255) << "run " << run;
+    EXPECT_EQ(p[0], 0) << "run " << run;
+    SDL_FreeSurface(s);
+  }
 }
 
 }  // namespace

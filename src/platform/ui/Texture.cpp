@@ -3,9 +3,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
+std::vector<Texture*>& liveTextures() {
+  static std::vector<Texture*> list;
+  return list;
+}
+
 SDL_Surface* ToRgba(SDL_Surface* s) {
   if (!s) throw std::runtime_error("Texture: no pixels");
   if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
@@ -16,9 +23,13 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name) : pixels(ToRgba(surface)), textureName(std::move(name)) {}
+Texture::Texture(SDL_Surface* surface, std::string name) : pixels(ToRgba(surface)), textureName(std::move(name)) {
+  liveTextures().push_back(this);
+}
 
 Texture::~Texture() {
+  auto& list = liveTextures();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
   if (uploaded) SDL_DestroyTexture(uploaded);
   if (pixels) SDL_FreeSurface(pixels);
 }
@@ -28,6 +39,15 @@ std::unique_ptr<Texture> Texture::CreateSolid(int width, int height, unsigned rg
   if (!s) throw std::runtime_error(std::string("Texture: cannot create pixels: ") + SDL_GetError());
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
   return std::make_unique<Texture>(s, std::move(name));
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+  for (Texture* t : liveTextures())
+    if (t->uploaded && t->uploadedFor == renderer) {
+      SDL_DestroyTexture(t->uploaded);
+      t->uploaded = nullptr;
+      t->uploadedFor = nullptr;
+    }
 }
 
 int Texture::width() const { return pixels->w; }

@@ -36,6 +36,9 @@ class Texture {
   void MarkDirty() { ++version; }
   // The renderer's copy, made or refreshed as needed; nullptr when it cannot be made.
   SDL_Texture* GetRendererTexture(SDL_Renderer* renderer);
+  // Drops every texture's copy on a renderer about to be destroyed (a later renderer may get the same
+  // address, and must not be taken for the old one). Backends call it before SDL_DestroyRenderer.
+  static void ForgetRenderer(SDL_Renderer* renderer);
 
  private:
   SDL_Surface* pixels = nullptr;

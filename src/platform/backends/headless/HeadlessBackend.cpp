@@ -2,6 +2,8 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 
 #include <stdexcept>
+
+#include "platform/ui/Texture.h"
 #include <string>
 
 HeadlessBackend::HeadlessBackend(int width, int height) {
@@ -12,7 +14,10 @@ HeadlessBackend::HeadlessBackend(int width, int height) {
 }
 
 HeadlessBackend::~HeadlessBackend() {
-  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+  if (sdlRenderer) {
+    Texture::ForgetRenderer(sdlRenderer);
+    SDL_DestroyRenderer(sdlRenderer);
+  }
   if (surface) SDL_FreeSurface(surface);
 }
 

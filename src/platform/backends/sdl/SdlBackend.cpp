@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/ui/Texture.h"
+
 #include "platform/input/KeyCode.h"
 
 SdlBackend::SdlBackend(const std::string& title, int width, int height) {
@@ -21,7 +23,10 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
 }
 
 SdlBackend::~SdlBackend() {
-  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+  if (sdlRenderer) {
+    Texture::ForgetRenderer(sdlRenderer);
+    SDL_DestroyRenderer(sdlRenderer);
+  }
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }

@@ -1,0 +1,62 @@
+// bench_frame: one frame of the engine's showcase in the headless backend at 1080 x 1920.
+//   BM_ShowcaseFrame          updates, timers, destruction, layout and the geometry of the frame
+//                             (everything but SDL's software rasteriser)
+//   BM_ShowcaseFrameRaster    the same plus rasterising and presenting (for comparison)
+#include <benchmark/benchmark.h>
+
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/showcase/Showcase.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+EngineOptions Options() {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = 1.0f / 60;
+  o.width = 1080;
+  o.height = 1920;
+  o.hasSeed = true;
+  o.seed = 1;
+  return o;
+}
+
+void LogicAndGeometry(Engine& e) {
+  Time::Advance(1.0f / 60);
+  Input::BeginFrame();
+  e.scene().RunUpdates();
+  e.scene().RunTimers();
+  e.scene().ProcessDestroyQueue();
+  e.scene().RunLayout();
+  e.renderer().BuildFrame(e.scene(), 1080, 1920);
+}
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+  Engine engine(Options());
+  BuildShowcase(engine.scene());
+  for (int i = 0; i < 120; ++i) engine.Frame();  // warm: glyphs, particles, buffers
+  for (auto _ : state) {
+    LogicAndGeometry(engine);
+    benchmark::DoNotOptimize(engine.renderer().triangleCount());
+  }
+  state.counters["triangles"] = engine.renderer().triangleCount();
+  state.counters["batches"] = engine.renderer().batchCount();
+  state.counters["graphics"] = engine.renderer().graphicCount();
+}
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowcaseFrameRaster(benchmark::State& state) {
+  Engine engine(Options());
+  BuildShowcase(engine.scene());
+  for (int i = 0; i < 120; ++i) engine.Frame();
+  int before = Time::frameCount();
+  for (auto _ : state)
+    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
+  state.counters["frames"] = Time::frameCount() - before;
+}
+BENCHMARK(BM_ShowcaseFrameRaster)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
