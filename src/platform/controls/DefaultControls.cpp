@@ -91,7 +91,14 @@ Toggle* DefaultControls::CreateToggle(GameObject* parent, const std::string& nam
 Slider* DefaultControls::CreateSlider(GameObject* parent, const std::string& name, const Resources& res, Vector2 size) {
   GameObject* go = Root(parent, name, size);
   auto* slider = go->AddComponent<Slider>();
-  const float h = size.y;
+  BuildSlider(slider, res);
+  go->SetActive(true);
+  return slider;
+}
+
+void DefaultControls::BuildSlider(Slider* slider, const Resources& res) {
+  GameObject* go = slider->gameObject();
+  const float h = go->transform()->sizeDelta().y;
   GameObject* background = Child(go, "Background");
   Span(background->transform(), {0, 0.25f}, {1, 0.75f});
   AddImage(background, res.background ? res.background : res.standard, Color(0.8f, 0.8f, 0.8f, 1));
@@ -107,8 +114,6 @@ Slider* DefaultControls::CreateSlider(GameObject* parent, const std::string& nam
   slider->fillRect = fill->transform();
   slider->handleRect = handle->transform();
   slider->targetGraphic = AddImage(handle, res.knob ? res.knob : res.standard);
-  go->SetActive(true);
-  return slider;
 }
 
 Dropdown* DefaultControls::CreateDropdown(GameObject* parent, const std::string& name,
@@ -179,8 +184,16 @@ Dropdown* DefaultControls::CreateDropdown(GameObject* parent, const std::string&
 ScrollRect* DefaultControls::CreateScrollView(GameObject* parent, const std::string& name, const Resources& res,
                                               Vector2 size) {
   GameObject* go = Root(parent, name, size);
-  AddImage(go, res.standard, Color(1, 1, 1, 0.4f));
   auto* scroll = go->AddComponent<ScrollRect>();
+  BuildScrollView(scroll, res);
+  go->SetActive(true);
+  return scroll;
+}
+
+void DefaultControls::BuildScrollView(ScrollRect* scroll, const Resources& res) {
+  GameObject* go = scroll->gameObject();
+  const Vector2 size = go->transform()->sizeDelta();
+  AddImage(go, res.standard, Color(1, 1, 1, 0.4f));
   GameObject* viewport = Child(go, "Viewport");
   Span(viewport->transform(), {0, 0}, {1, 1});
   viewport->transform()->SetPivot({0, 1});
@@ -194,6 +207,4 @@ ScrollRect* DefaultControls::CreateScrollView(GameObject* parent, const std::str
   ct->SetAnchoredPosition({0, 0});
   scroll->content = ct;
   scroll->viewport = viewport->transform();
-  go->SetActive(true);
-  return scroll;
 }

@@ -51,4 +51,9 @@ class DefaultControls {
                                   Vector2 size = {400, 90}, float listHeight = 400);
   static ScrollRect* CreateScrollView(GameObject* parent, const std::string& name, const Resources& res,
                                       Vector2 size = {600, 600});
+
+  // The same trees for a control component of a derived kind, already added to its (inactive,
+  // sized) object; the caller activates the object when it has set the rest.
+  static void BuildSlider(Slider* slider, const Resources& res);
+  static void BuildScrollView(ScrollRect* scroll, const Resources& res);
 };
