@@ -4,6 +4,7 @@
 //   artsheet avatars OUT.png CELL               the 37 avatars, one row per computer level, the human last
 //   artsheet board ASSETS SKIN OUT.png SCALE    a 7 x 7 board of skin index SKIN drawn like the game draws it
 //   artsheet dump DIR                           the avatars as DIR/avatar_NN.svg
+//   artsheet modes OUT.png CELL                 the seven game-mode pictures
 //   artsheet mock ASSETS SKIN OUT.png [over]    a game screen at half size, with `over` the end banner
 // Built by scripts/artsheet/build.sh; not part of the game.
 #include <SDL2/SDL.h>
@@ -20,6 +21,7 @@
 
 #include "scene/art/ArtCatalog.h"
 #include "scene/art/AvatarArt.h"
+#include "scene/art/GameModeArt.h"
 #include "scene/art/SkinPalette.h"
 
 namespace {
@@ -335,6 +337,18 @@ int main(int argc, char** argv) {
   std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "sheet" && argc > 4) return Sheet(argv[2], std::atoi(argv[3]), std::vector<std::string>(argv + 4, argv + argc));
   if (mode == "avatars" && argc > 3) return Avatars(argv[2], std::atoi(argv[3]));
+  if (mode == "modes" && argc > 3) {
+    const int cell = std::atoi(argv[3]);
+    SDL_Surface* sheet = NewCanvas(7 * (cell + 6) + 6, cell + 12, 0xFF2A2E36);
+    for (int i = 0; i < GAME_MODE_PICTURE_COUNT; ++i) {
+      SDL_Surface* p = Raster(GameModeSvg(i), cell, cell);
+      if (!p) return 1;
+      Blit(p, sheet, {6 + i * (cell + 6), 6, p->w, p->h});
+      SDL_FreeSurface(p);
+    }
+    IMG_SavePNG(sheet, argv[2]);
+    return 0;
+  }
   if (mode == "dump" && argc > 2) {  // the avatars as files, to look at them one by one
     for (int i = 0; i < AVATAR_COUNT; ++i) {
       char name[32];

@@ -5,7 +5,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$root/build-art}"
 mkdir -p "$out/sheets"
 g++ -std=c++20 -O2 -Wall -Wextra -I"$root/src" "$root/scripts/artsheet/artsheet.cpp" \
-  "$root/src/scene/art/AvatarArt.cpp" "$root/src/scene/art/SkinPalette.cpp" "$root/src/scene/art/ArtCatalog.cpp" \
+  "$root/src/scene/art/AvatarArt.cpp" "$root/src/scene/art/SkinPalette.cpp" "$root/src/scene/art/ArtCatalog.cpp" "$root/src/scene/art/GameModeArt.cpp" \
   $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf) -o "$out/artsheet"
 tool="$out/artsheet"
 a="$root/assets"
@@ -14,6 +14,8 @@ for i in 0 1 2; do
   "$tool" mock "$a" "$i" "$out/sheets/mock$i.png"
   "$tool" mock "$a" "$i" "$out/sheets/mock${i}_over.png" over
 done
+"$tool" modes "$out/sheets/modes.png" 160
+"$tool" modes "$out/sheets/modes_small.png" 64
 "$tool" avatars "$out/sheets/avatars.png" 128
 "$tool" avatars "$out/sheets/avatars_small.png" 64
 for d in skins/wood skins/night skins/contrast board hud banner icons menu ui; do
