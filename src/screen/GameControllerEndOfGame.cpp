@@ -1,0 +1,77 @@
+// GameController: the end of a game: the winning line, the trophies and sparkles, the dimming of the
+// loser's tokens on a skin whose two looks cannot be told apart, counting the game for the tournament,
+// and the banners; a tap on a banner starts the next game or leaves after the tournament.
+#include <vector>
+
+#include "platform/controls/Button.h"
+#include "platform/scene/GameObject.h"
+#include "screen/Autoscroller.h"
+#include "screen/BannerRules.h"
+#include "screen/GameController.h"
+#include "screen/TableSkin.h"
+#include "screen/TokenController.h"
+#include "screen/hud/GameOverPopupController.h"
+#include "shell/ProgramGlobal.h"
+#include "toolkit/common/ExtensionMethods.h"
+
+namespace {
+void SetShown(GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
+  // A game is counted once: showing a game that is over already (the clock ran out while the give-up
+  // popup was open, say) must not count it again.
+  const bool wasOver = uiState == UIState::GameOver;
+  uiState = UIState::GameOver;
+  if (HUD2ButtonTie) HUD2ButtonTie->gameObject()->SetActive(false);
+
+  if (gameState.IsWinnerCellsAvailable()) {
+    for (const Int2& cell : gameState.WinnerCells)
+      if (TokenController* token = GetTokenAtCell(cell)) token->SetHighlighted(true);
+    if (TokenController* middle = GetTokenAtCell(gameState.WinnerCells[2]); middle && TableAutoScroller)
+      TableAutoScroller->StartAutoScrollingTo(middle->gameObject(), ScrollingStopCondition::ViewPortCenter);
+  }
+
+  HideSelectedCellRectangle();
+  SetShown(HUD1TrophyParts, true);
+  SetShown(HUD2TrophyParts, true);
+  SetShown(HUD1SparkleTrophyEffect, gameState.Winner == 1);
+  SetShown(HUD2SparkleTrophyEffect, gameState.Winner == 2);
+
+  if (tableSkin && TableTokensFolder) {
+    const bool looksIdentical =
+        ExtensionMethods::SafeEquals(tableSkin->Token1Color, tableSkin->Token2Color, BannerRules::SAME_LOOK_THRESHOLD) &&
+        tableSkin->Token1Sprite == tableSkin->Token2Sprite;
+    if (looksIdentical) {
+      for (TokenController* token : TableTokensFolder->GetComponentsInChildren<TokenController>(true)) {
+        if (!BannerRules::IsTokenDimmed(true, token->Value, gameState.Winner)) continue;
+        const Color c = token->GetColor();
+        token->SetColor({c.r, c.g, c.b, BannerRules::DIMMED_TOKEN_ALPHA});
+      }
+    }
+  }
+
+  bool unlocked = false;
+  if (increaseWinnerWinCount && !wasOver && (gameState.Winner == 1 || gameState.Winner == 2))
+    unlocked = gameState.IncreaseWinnerWinCountAndTryToUnlockNextGameModeIndex();
+
+  RefreshHUDs();
+  RefreshPlayer2TypeButtonImage();
+  if (GameOverPopup)
+    GameOverPopup->Show(gameState.Winner, VornGameState::Player1WinCount, VornGameState::Player2WinCount,
+                        gameState.Player2Type, gameState.Player2UpsideDownIfHuman, gameState.IsGivenUp,
+                        gameState.IsTimeIsUp(3), VornGameState::IsTournamentEnded(), unlocked);
+  ClickEnabled = false;
+}
+
+void GameController::ButtonBanner_Clicked() {
+  if (VornGameState::IsTournamentEnded()) {
+    Close();
+  } else {
+    gameState.SetNextStartPlayer();
+    StartNewGame();
+  }
+  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+}
