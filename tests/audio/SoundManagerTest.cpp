@@ -108,22 +108,51 @@ TEST_F(SoundManagerTest, FullPoolDropsAndLogsButSharesAMatchingSource) {
 }
 
 TEST_F(SoundManagerTest, PausedLoopStaysActivePausedOneShotSourceIsDisabledAndResumes) {
+  manager->Play(click);  // the template becomes the one-shot source
   manager->PlayDedicated(loopA, 1, true);
   manager->PlayDedicated(tune, 1, false);
+  ASSERT_EQ(PoolSize(), 3);
   AudioTestScene::Run(0.5);
   manager->PauseDedicated(loopA);
   manager->PauseDedicated(tune);
-  manager->Play(click);  // runs DisableFreeAudioSources
-  EXPECT_TRUE(Active(0));   // paused loop waits for its resume
-  EXPECT_FALSE(Active(1));  // paused, not looping: deactivated
-  EXPECT_TRUE(Source(1)->isPaused());
+  manager->Play(click);  // on the one-shot source; runs DisableFreeAudioSources
+  EXPECT_EQ(PoolSize(), 3);
+  EXPECT_TRUE(Active(1));   // paused loop waits for its resume
+  EXPECT_FALSE(Active(2));  // paused, not looping: deactivated
+  EXPECT_TRUE(Source(2)->isPaused());
 
   manager->ResumeDedicated(tune);
-  EXPECT_TRUE(Active(1));
-  EXPECT_TRUE(Source(1)->isPlaying());
+  EXPECT_TRUE(Active(2));
+  EXPECT_TRUE(Source(2)->isPlaying());
   AudioTestScene::Run(0.25);
-  EXPECT_NEAR(Source(1)->time(), 0.75f, 1e-3);  // unpaused, not restarted
+  EXPECT_NEAR(Source(2)->time(), 0.75f, 1e-3);  // unpaused, not restarted
   manager->ResumeDedicated(loopA);
+  AudioTestScene::Run(0.25);
+  EXPECT_NEAR(Source(1)->time(), 0.75f, 1e-3);
+}
+
+// A one-shot may land on a paused dedicated source (its pan and pitch match and it does not loop): the
+// one-shot is heard in full and the paused sound keeps its place; once the one-shot is over the source is
+// free again and is deactivated like any other paused non-looping source.
+TEST_F(SoundManagerTest, OneShotOnAPausedDedicatedSourceIsHeard) {
+  manager->PlayDedicated(tune, 1, false);
+  AudioTestScene::Run(0.5);
+  manager->PauseDedicated(tune);
+  manager->Play(click);
+  EXPECT_EQ(PoolSize(), 1);
+  EXPECT_TRUE(Active(0));
+  EXPECT_TRUE(Source(0)->isPlaying());
+  EXPECT_TRUE(Source(0)->isPaused());
+  EXPECT_NEAR(AudioTestScene::Level(), 0.1f, 1e-5);  // the click alone
+  manager->PlayDedicated(loopA, 1, true);  // the source is busy while the click sounds
+  ASSERT_EQ(PoolSize(), 2);
+  EXPECT_EQ(Source(0)->clip(), tune);
+  AudioTestScene::Run(0.6);  // the click is over
+  EXPECT_FALSE(Source(0)->isPlaying());
+  manager->StopAllExcept({tune, loopA});  // stops nothing, deactivates the free sources
+  EXPECT_FALSE(Active(0));
+  EXPECT_TRUE(Source(0)->isPaused());
+  manager->ResumeDedicated(tune);
   AudioTestScene::Run(0.25);
   EXPECT_NEAR(Source(0)->time(), 0.75f, 1e-3);
 }

@@ -198,7 +198,7 @@ AudioMixer::PlayState AudioMixer::GetState(int voice) const {
 bool AudioMixer::IsPlaying(int voice) const {
   if (voice < 0) return false;
   Snapshot s = Current(voice);
-  return s.state == PlayState::Playing || (s.state == PlayState::Stopped && s.shots);
+  return s.state == PlayState::Playing || s.shots;
 }
 
 bool AudioMixer::IsPaused(int voice) const { return GetState(voice) == PlayState::Paused; }

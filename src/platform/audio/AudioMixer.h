@@ -71,7 +71,8 @@ class AudioMixer {
   // Seconds into the clip, clamped to the clip.
   void SetTime(int voice, float seconds);
   float GetTime(int voice) const;
-  // True while the clip or any one-shot sounds (a paused voice is not playing).
+  // True while the clip or any one-shot sounds. A paused voice is not playing, unless a one-shot mixed
+  // onto it after the pause still sounds (so that nothing takes the voice over and cuts it).
   bool IsPlaying(int voice) const;
   bool IsPaused(int voice) const;
   PlayState GetState(int voice) const;

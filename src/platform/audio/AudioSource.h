@@ -31,7 +31,8 @@ class AudioSource : public Component {
   float time() const;
   void SetTime(float seconds);
 
-  // True while the clip or a one-shot sounds; false when paused.
+  // True while the clip or a one-shot sounds; a paused source is not playing unless a one-shot played
+  // on it since the pause still sounds.
   bool isPlaying() const;
   bool isPaused() const;
 
