@@ -46,6 +46,10 @@ int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, con
 
 void BitLineEvaluator::Load(const VornGameState& gameState) {
   n = gameState.TableArraySize;
+  if (n != linesByRegionSize || linesByRegion.size() > MAX_KEPT_REGIONS) {
+    linesByRegion.clear();
+    linesByRegionSize = n;
+  }
   own = gameState.ActPlayer;
   table = SnakeScore::Table(own);
   for (auto& b : bits) b.fill(0);
@@ -87,6 +91,7 @@ void BitLineEvaluator::Place(const FMove& move) {
   const Region next = AreaOf(bounds);
   if (!(next == area) || tokenCount == 1) {
     f.Full = true;
+    f.Lines = lines;
     f.Snapshot.assign(lineScores.begin(), lineScores.end());
     area = next;
     BuildLines();
@@ -98,7 +103,7 @@ void BitLineEvaluator::Place(const FMove& move) {
   for (int i = 0; i < count; ++i) {
     const int line = through[static_cast<size_t>(i)];
     const int32_t old = lineScores[static_cast<size_t>(line)];
-    const int32_t now = ScoreLine(lines[static_cast<size_t>(line)]);
+    const int32_t now = ScoreLine((*lines)[static_cast<size_t>(line)]);
     f.Line[static_cast<size_t>(f.Changed)] = line;
     f.Old[static_cast<size_t>(f.Changed)] = old;
     ++f.Changed;
@@ -122,7 +127,7 @@ bool BitLineEvaluator::Remove(const FMove& move) {
   positionScore = f.PositionScore;
   if (f.Full) {
     area = f.Area;
-    BuildLines();
+    lines = f.Lines;
     lineScores.assign(f.Snapshot.begin(), f.Snapshot.end());
   } else {
     for (int i = f.Changed; i-- > 0;)
@@ -202,14 +207,23 @@ BitLineEvaluator::Line BitLineEvaluator::MakeLine(int xs, int ys, int dir) const
 }
 
 void BitLineEvaluator::BuildLines() {
-  lines.clear();
-  if (tokenCount == 0) return;
-  for (int y = area.Y0; y <= area.Y9; ++y)
-    for (int dir = 0; dir < 3; ++dir) lines.push_back(MakeLine(area.X0, y, dir));
-  for (int x = area.X0 + 1; x <= area.X9; ++x) {
-    lines.push_back(MakeLine(x, area.Y0, 1));
-    lines.push_back(MakeLine(x, area.Y9, 2));
+  if (tokenCount == 0) {
+    lines = &NO_LINES;
+    return;
   }
+  const uint32_t key = static_cast<uint32_t>(area.X0) | static_cast<uint32_t>(area.Y0) << 8 |
+                       static_cast<uint32_t>(area.X9) << 16 | static_cast<uint32_t>(area.Y9) << 24;
+  auto [it, added] = linesByRegion.try_emplace(key);
+  std::vector<Line>& found = it->second;
+  if (added) {
+    for (int y = area.Y0; y <= area.Y9; ++y)
+      for (int dir = 0; dir < 3; ++dir) found.push_back(MakeLine(area.X0, y, dir));
+    for (int x = area.X0 + 1; x <= area.X9; ++x) {
+      found.push_back(MakeLine(x, area.Y0, 1));
+      found.push_back(MakeLine(x, area.Y9, 2));
+    }
+  }
+  lines = &found;
 }
 
 int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
@@ -219,9 +233,10 @@ int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
 
 void BitLineEvaluator::ScoreAllLines() {
   total = 0;
-  lineScores.resize(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int32_t s = ScoreLine(lines[i]);
+  const std::vector<Line>& all = *lines;
+  lineScores.resize(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    const int32_t s = ScoreLine(all[i]);
     lineScores[i] = s;
     total += static_cast<uint32_t>(s);
   }
@@ -231,7 +246,7 @@ int BitLineEvaluator::LinesThrough(Int2 c, std::array<int, 8>& found) const {
   const int rows = area.Y9 - area.Y0 + 1;
   int count = 0;
   auto addIfCovering = [&](int line, int position) {
-    if (position >= 0 && position < lines[static_cast<size_t>(line)].Length) found[static_cast<size_t>(count++)] = line;
+    if (position >= 0 && position < (*lines)[static_cast<size_t>(line)].Length) found[static_cast<size_t>(count++)] = line;
   };
   addIfCovering(3 * (c.Y - area.Y0), c.X - area.X0);
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/FMove.h"
@@ -45,6 +46,13 @@ class BitLineEvaluator {
   struct Box {
     int MinX = 0, MinY = 0, MaxX = -1, MaxY = -1;
   };
+  // One line of the region: where its cells lie in the masks, and its length inside the region.
+  struct Line {
+    uint16_t Mask = 0;
+    uint8_t Shift = 0;
+    uint8_t Length = 0;
+    bool FifthOffBoard = false;  // a five-cell line whose window end lies off the board
+  };
   // What Remove() restores.
   struct Frame {
     Int2 Cell;
@@ -56,16 +64,10 @@ class BitLineEvaluator {
     int Changed = 0;
     std::array<int, 8> Line{};
     std::array<int32_t, 8> Old{};
-    std::vector<int32_t> Snapshot;  // all line scores, when the region changed
+    const std::vector<BitLineEvaluator::Line>* Lines = nullptr;  // the region's lines, when the region changed
+    std::vector<int32_t> Snapshot;            // all line scores, when the region changed
   };
 
-  // One line of the region: where its cells lie in the masks, and its length inside the region.
-  struct Line {
-    uint16_t Mask = 0;
-    uint8_t Shift = 0;
-    uint8_t Length = 0;
-    bool FifthOffBoard = false;  // a five-cell line whose window end lies off the board
-  };
   static constexpr int ROW_MASKS = 0, UP_RIGHT_MASKS = MAX_SIZE, DOWN_RIGHT_MASKS = 3 * MAX_SIZE;
 
   int n = 0;
@@ -80,8 +82,12 @@ class BitLineEvaluator {
   uint32_t total = 0;
   uint32_t positionScore = 0;
   // The region's lines and their scores: 3 per row (Right, UpRight, DownRight from the left edge), then
-  // 2 per further column (UpRight from the bottom row, DownRight from the top row).
-  std::vector<Line> lines;
+  // 2 per further column (UpRight from the bottom row, DownRight from the top row). The lines depend on
+  // the region and the board size only, and the search meets few regions, each very often (a move on
+  // the region's rim widens it, taking it back narrows it again): they are kept per region.
+  const std::vector<Line>* lines = &NO_LINES;
+  std::unordered_map<uint32_t, std::vector<Line>> linesByRegion;
+  int linesByRegionSize = -1;
   std::vector<int32_t> lineScores;
   std::vector<Frame> frames;
   size_t depth = 0;
@@ -89,6 +95,10 @@ class BitLineEvaluator {
   void SetBits(Int2 c, int player, bool on);
   void ExtendBounds(Int2 c);
   Region AreaOf(const Box& b) const;
+  static inline const std::vector<Line> NO_LINES{};
+  // Regions kept at most; beyond it the store starts again at the next Load.
+  static constexpr size_t MAX_KEPT_REGIONS = 4096;
+
   void BuildLines();
   Line MakeLine(int xs, int ys, int dir) const;
   int32_t ScoreLine(const Line& line) const;
