@@ -1,6 +1,9 @@
 // BannerController: filling and hiding one banner.
 #include "screen/hud/BannerController.h"
 
+#include <algorithm>
+
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "toolkit/tooltip/ToolTipFader.h"
@@ -11,6 +14,13 @@ GameObject* FirstLive(const std::vector<Ref<GameObject>>& list) {
   for (const auto& r : list)
     if (r) return r;
   return nullptr;
+}
+// Shrinks a one-line label whose text is wider than its rectangle, from its full size.
+void FitToWidth(Text& label, int fullSize) {
+  label.SetFontSize(fullSize);
+  const float width = label.rectTransform()->rect().width;
+  const float needed = label.preferredWidth();
+  if (needed > width && needed > 0) label.SetFontSize(std::max(12, static_cast<int>(fullSize * width / needed)));
 }
 void ShowAll(const std::vector<Ref<GameObject>>& list, bool shown) {
   for (const auto& r : list)
@@ -38,6 +48,8 @@ void BannerController::Show(Color bannerColor, const std::string& title, Color t
   if (Title) {
     Title->SetText(title);
     Title->SetColor(titleColor);
+    if (titleFontSize == 0) titleFontSize = Title->fontSize();
+    FitToWidth(*Title, titleFontSize);
   }
   if (Subtitle) {
     Subtitle->SetText(subtitle);

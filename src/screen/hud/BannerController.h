@@ -41,4 +41,8 @@ class BannerController : public CommonBehaviour {
     v(WinnerOjbectList);
     v(TournamentWinnerOjbectList);
   }
+
+ private:
+  // The title's font size as the scene set it; a long title is drawn smaller to stay on the plate.
+  int titleFontSize = 0;
 };
