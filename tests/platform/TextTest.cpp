@@ -102,6 +102,24 @@ TEST(TextLayoutTest, TagColoursReachTheVerticesAndTheGraphicAlphaMultipliesThem)
   EXPECT_EQ(t->GetMesh(1).currentVertCount(), 16);  // outline quads first, then the glyphs
 }
 
+// A kerned pair pulls its second glyph towards the first, and every later glyph with it.
+TEST(TextLayoutTest, KerningMovesTheSecondGlyphOfThePair) {
+  TextFixture f;
+  FontAtlas& atlas = Font::GetDefault()->GetAtlas(40);
+  const int kern = atlas.Kerning('T', 'o');
+  if (kern == 0) GTEST_SKIP() << "the default font has no kerning for To";
+  Text* t = f.Make("Tox", 600, 100);
+  const VertexHelper& m = t->GetMesh(1);
+  ASSERT_EQ(m.currentVertCount(), 12);
+  // Quads start at their lower-left vertex; the rectangle's left edge is at x = 0 in its own space.
+  const Glyph& T = atlas.GetGlyph('T');
+  const Glyph& o = atlas.GetGlyph('o');
+  const Glyph& x = atlas.GetGlyph('x');
+  EXPECT_FLOAT_EQ(m.Vertices()[4].position.x, static_cast<float>(T.advance + kern + o.left));
+  EXPECT_FLOAT_EQ(m.Vertices()[8].position.x,
+                  static_cast<float>(T.advance + kern + o.advance + atlas.Kerning('o', 'x') + x.left));
+}
+
 TEST(TextLinkTest, FindsTheLinkUnderAPointAndNothingBesideIt) {
   TextFixture f;
   f.scene.RunLayout();

@@ -24,12 +24,14 @@ bool Text::RebuildsEveryFrame() const { return builtAtlas && builtAtlas->generat
 // Breaks chars into lines: at "\n", and (wrapping) at the last blank before the width is passed, or
 // before the character that passes it when a word is longer than the line.
 void Text::Layout(FontAtlas& atlas, float maxWidthPx) {
+  // A pair's kerning moves the second glyph, so it belongs to the first one's advance (the pen moves
+  // by advances[i] after glyph i is placed).
   advances.resize(chars.size());
   for (size_t i = 0; i < chars.size(); ++i) {
     uint32_t cp = chars[i].codepoint;
-    float adv = cp == '\n' ? 0 : static_cast<float>(atlas.GetGlyph(cp).advance);
-    if (i > 0 && cp != '\n' && chars[i - 1].codepoint != '\n') adv += atlas.Kerning(chars[i - 1].codepoint, cp);
-    advances[i] = adv;
+    advances[i] = cp == '\n' ? 0 : static_cast<float>(atlas.GetGlyph(cp).advance);
+    if (i > 0 && cp != '\n' && chars[i - 1].codepoint != '\n')
+      advances[i - 1] += static_cast<float>(atlas.Kerning(chars[i - 1].codepoint, cp));
   }
   lines.clear();
   auto widthOf = [&](int s, int e) {
