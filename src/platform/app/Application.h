@@ -8,6 +8,13 @@
 
 #include <string>
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#define VORN_APPLE_DEVICE TARGET_OS_IPHONE
+#else
+#define VORN_APPLE_DEVICE 0
+#endif
+
 enum class RuntimePlatform { Other, Android, Apple };
 
 class Application {
@@ -24,8 +31,18 @@ class Application {
   static void Quit() { quitRequested = true; }
   static bool isQuitRequested() { return quitRequested; }
 
-  static RuntimePlatform platform() { return RuntimePlatform::Other; }
-  static bool isMobilePlatform() { return false; }
+  // The device system the program was built for: Android, an Apple phone or tablet, or any other (the
+  // desktops, where the stores' pages and share sheets are not at hand).
+  static constexpr RuntimePlatform platform() {
+#if defined(__ANDROID__)
+    return RuntimePlatform::Android;
+#elif VORN_APPLE_DEVICE
+    return RuntimePlatform::Apple;
+#else
+    return RuntimePlatform::Other;
+#endif
+  }
+  static constexpr bool isMobilePlatform() { return platform() != RuntimePlatform::Other; }
   static bool isEditor() { return false; }
   static std::string version();
   static bool isDevelopmentBuild();
