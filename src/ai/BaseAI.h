@@ -103,7 +103,8 @@ class BaseAI {
 
   // Starts the same search on a new worker and returns at once; the result is in ResultMove when
   // IsIdle() is true again. Ignored while a search is under way. The search is marked Running here,
-  // before the worker starts, so that IsIdle() is false at once and Cancel() always stops it promptly.
+  // before the worker starts, so that IsIdle() is false at once and Cancel() always stops it promptly;
+  // Hurry is cleared here too, so that the previous search's hurry does not show meanwhile.
   // The state is copied here as well: the caller keeps changing its clock while the worker runs, and a
   // copy on the worker would race with that.
   void GetNthBestMoveAsync(const TGameState& gameState, int levelAI, int Nth, int minScoreForNthBestMove,
@@ -118,6 +119,7 @@ class BaseAI {
     parameters->MinScoreForNthBestMove = minScoreForNthBestMove;
     parameters->PruningEnabled = pruningEnabled;
     ResultMove = TMove{};
+    Hurry.store(false);
     State.store(AIState::Running);
     threadAI = std::thread([this, p = std::move(parameters)]() mutable { GetNthBestMoveStarter(std::move(p)); });
   }

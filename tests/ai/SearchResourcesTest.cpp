@@ -10,11 +10,22 @@
 #include "AITestSupport.h"
 #include "ai/SearchBench.h"
 
+// The sanitizers bring their own operator new; under them the count is not taken.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VORN_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_SANITIZED 1
+#endif
+
 namespace {
 thread_local bool countAllocations = false;
 thread_local long long allocations = 0;
 }  // namespace
 
+#ifndef VORN_SANITIZED
 void* operator new(std::size_t size) {
   if (countAllocations) ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -22,8 +33,12 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 TEST(SearchResources, NoAllocationPerNodeBeyondTheCandidateList) {
+#ifdef VORN_SANITIZED
+  GTEST_SKIP() << "allocations are not counted under a sanitizer";
+#endif
   std::mt19937 gen(41);
   const struct {
     int size, tokens, depth;
