@@ -8,6 +8,7 @@
 #include "audio/PlaySounds.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/showcase/Showcase.h"
+#include "toolkit/showcase/ControlsShowcase.h"
 
 int main(int argc, char** argv) {
   if (IsPlaySoundsCommand(argc, argv)) return RunPlaySounds(argc, argv);
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
   if (!showcase) return RunTerminalDemo(argc, argv);
   try {
-    return RunShowcase(EngineOptions::Parse(argc, argv));
+    return RunShowcase(EngineOptions::Parse(argc, argv), &BuildControlsShowcase);
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)

@@ -12,6 +12,8 @@
 #include "platform/app/Engine.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScreenCapture.h"
+#include "platform/controls/Dropdown.h"
+#include "platform/controls/Slider.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/CanvasWalk.h"
@@ -19,6 +21,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -193,6 +196,16 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       point(s.a);
       point(s.b);
       optionalFrames(10);
+    } else if (cmd == "slide") {
+      s.kind = Kind::Slide;
+      path(s.a);
+      number(s.number, "a VALUE");
+      optionalFrames(10);
+    } else if (cmd == "choose") {
+      s.kind = Kind::Choose;
+      path(s.a);
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '"') fail("choose needs the entry's text in quotes");
+      s.text = tok[at++].substr(1);
     } else if (cmd == "pinch") {
       s.kind = Kind::Pinch;
       point(s.a);
@@ -265,6 +278,43 @@ bool ScriptRunner::Resolve(Engine& engine, const Step& s, const Point& p, Vector
   if (!go) return Fail(s, "no object at @" + p.path);
   if (!go->activeInHierarchy()) return Fail(s, "@" + p.path + " is inactive");
   out = ScreenRectOf(go).center();
+  return true;
+}
+
+bool ScriptRunner::ResolveSlide(Engine& engine, const Step& s) {
+  GameObject* go = FindObject(engine.scene(), s.a.path);
+  if (!go) return Fail(s, "no object at @" + s.a.path);
+  if (!go->activeInHierarchy()) return Fail(s, "@" + s.a.path + " is inactive");
+  Slider* slider = go->GetComponent<Slider>();
+  if (!slider) return Fail(s, "@" + s.a.path + " is not a slider");
+  // Taken by the handle, so the value follows the pointer without a jump at the press.
+  from = slider->handleRect && slider->handleRect->gameObject()->activeInHierarchy()
+             ? ScreenRectOf(slider->handleRect->gameObject()).center()
+             : slider->ScreenPointForValue(slider->value());
+  to = slider->ScreenPointForValue(s.number);
+  return true;
+}
+
+bool ScriptRunner::ResolveEntry(Engine& engine, const Step& s, Vector2& out) {
+  GameObject* go = FindObject(engine.scene(), s.a.path);
+  Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
+  if (!dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
+  if (!dropdown->IsExpanded()) return Fail(s, "@" + s.a.path + " did not open its list");
+  GameObject* item = dropdown->FindShownItem(s.text);
+  if (!item) {
+    std::string entries;
+    for (const Dropdown::OptionData& o : dropdown->options)
+      entries += (entries.empty() ? "\"" : ", \"") + o.text + "\"";
+    return Fail(s, "@" + s.a.path + " has no entry \"" + Escape(s.text) + "\" (entries: " + entries + ")");
+  }
+  out = ScreenRectOf(item).center();
+  // A tap goes to whatever is topmost there: the entry must be in view, not scrolled away or covered.
+  std::vector<RaycastResult> hits;
+  if (EventSystem* events = EventSystem::current()) events->RaycastAll(out, hits);
+  bool onEntry = false;
+  for (GameObject* g = hits.empty() ? nullptr : hits.front().gameObject; g && !onEntry; g = g->parent())
+    onEntry = g == item;
+  if (!onEntry) return Fail(s, "the entry \"" + Escape(s.text) + "\" of @" + s.a.path + " is not in view");
   return true;
 }
 
@@ -361,8 +411,11 @@ bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
         done = phase >= 1;
         break;
       case Kind::Drag:
+      case Kind::Slide:
         if (phase == 0) {
-          if (!Resolve(engine, s, s.a, from) || !Resolve(engine, s, s.b, to)) return false;
+          if (s.kind == Kind::Drag ? !Resolve(engine, s, s.a, from) || !Resolve(engine, s, s.b, to)
+                                   : !ResolveSlide(engine, s))
+            return false;
           mouse(InputEventType::MouseMove, from);
           mouse(InputEventType::MouseDown, from);
         } else if (phase <= s.frames) {
@@ -371,6 +424,31 @@ bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
           mouse(InputEventType::MouseUp, to);
         }
         done = phase > s.frames + 1;
+        break;
+      case Kind::Choose:
+        // Opens the list with a tap (unless it is open), then taps the entry.
+        if (phase == 0) {
+          GameObject* go = FindObject(engine.scene(), s.a.path);
+          Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
+          if (go && !dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
+          if (!Resolve(engine, s, s.a, from)) return false;
+          if (!dropdown->IsExpanded()) {
+            mouse(InputEventType::MouseMove, from);
+            mouse(InputEventType::MouseDown, from);
+          } else {
+            phase = 2;  // already open: one quiet frame, then the entry
+            return true;
+          }
+        } else if (phase == 1) {
+          mouse(InputEventType::MouseUp, from);
+        } else if (phase == 2) {
+          if (!ResolveEntry(engine, s, to)) return false;
+          mouse(InputEventType::MouseMove, to);
+          mouse(InputEventType::MouseDown, to);
+        } else if (phase == 3) {
+          mouse(InputEventType::MouseUp, to);
+        }
+        done = phase >= 4;
         break;
       case Kind::Pinch: {
         if (phase == 0 && !Resolve(engine, s, s.a, from)) return false;

@@ -20,7 +20,7 @@ class Scene;
 class ScriptRunner : public FrameDriver {
  public:
   enum class Kind {
-    Frames, Seconds, Tap, Press, Release, Drag, Pinch, Wheel, Key, Screenshot, Dump,
+    Frames, Seconds, Tap, Press, Release, Drag, Slide, Choose, Pinch, Wheel, Key, Screenshot, Dump,
     ExpectActive, ExpectInactive, ExpectText, ExpectInteractable, ExpectNotInteractable, Quit
   };
   struct Point {
@@ -59,6 +59,10 @@ class ScriptRunner : public FrameDriver {
   bool Finish();
   bool Resolve(Engine& engine, const Step& s, const Point& p, Vector2& out);
   bool RunInstant(Engine& engine, const Step& s);
+  // The slider's handle and the point of the wanted value (bottom-left origin).
+  bool ResolveSlide(Engine& engine, const Step& s);
+  // The centre of the open list's entry with the step's text, checked to be the topmost thing there.
+  bool ResolveEntry(Engine& engine, const Step& s, Vector2& out);
 
   std::string name;
   std::vector<Step> stepList;

@@ -270,10 +270,11 @@ GameObject* BuildShowcase(Scene& scene) {
   return canvas;
 }
 
-int RunShowcase(const EngineOptions& options) {
+int RunShowcase(const EngineOptions& options, ShowcasePageBuilder extraPage) {
   Engine engine(options);
   engine.SetClearColor({0.05f, 0.06f, 0.1f, 1});
-  BuildShowcase(engine.scene());
+  GameObject* canvas = BuildShowcase(engine.scene());
+  if (extraPage) extraPage(canvas);
   if (!options.scriptPath.empty()) {
     auto runner = std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath));
     engine.SetDriver(std::move(runner));

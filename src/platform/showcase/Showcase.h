@@ -12,5 +12,8 @@ class GameObject;
 
 // Builds the showcase into the scene; returns its canvas object ("Showcase").
 GameObject* BuildShowcase(Scene& scene);
-// Runs the showcase with the given options (window or headless, optional script); the exit status.
-int RunShowcase(const EngineOptions& options);
+// Adds a page of a layer above the engine to the showcase canvas (the controls page); returns the page.
+using ShowcasePageBuilder = GameObject* (*)(GameObject* showcaseCanvas);
+// Runs the showcase with the given options (window or headless, optional script), with the extra page
+// when one is given; the exit status.
+int RunShowcase(const EngineOptions& options, ShowcasePageBuilder extraPage = nullptr);
