@@ -5,12 +5,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
+#include "audio/SoundTour.h"
+#include "platform/app/EngineOptions.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 
@@ -19,6 +23,7 @@ namespace {
 struct Options {
   bool Play = false;
   bool DryRun = false;
+  bool Scene = false;
   std::string WavDir;
   std::string SoundsDir;
   float MusicSeconds = 12;
@@ -32,11 +37,17 @@ bool IsLoop(const AudioClip& c) {
 double Decibels(float level) { return level > 0 ? 20 * std::log10(level) : -200.0; }
 
 bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) o.Scene = o.Scene || std::string_view(argv[i]) == "--scene";
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    // The scene's engine options are read by EngineOptions::Parse; here they are only stepped over.
+    const bool engineFlag = o.Scene && a == "--headless";
+    const bool engineValue = o.Scene && (a == "--fixed-dt" || a == "--seed" || a == "--data-dir" || a == "--size");
     if (a == "--play-sounds") o.Play = true;
     else if (a == "--dry-run") o.DryRun = true;
+    else if (a == "--scene" || engineFlag) continue;
+    else if (engineValue) { if (!value()) return false; }
     else if (a == "--write-wavs") { const char* v = value(); if (!v) return false; o.WavDir = v; }
     else if (a == "--sounds-dir") { const char* v = value(); if (!v) return false; o.SoundsDir = v; }
     else if (a == "--music-seconds") {
@@ -48,6 +59,7 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  if (o.Scene && (!o.Play || o.DryRun || !o.WavDir.empty())) return false;
   return o.Play || !o.WavDir.empty();
 }
 
@@ -55,12 +67,14 @@ int WriteWavs(const ClipLibrary& lib, const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   int failures = 0;
+  std::printf("%-20s %9s %10s %10s %16s %17s\n", "clip", "length", "peak", "RMS", "momentary max", "integrated");
   for (auto& c : lib.All()) {
     std::string path = (std::filesystem::path(dir) / (c->GetName() + ".wav")).string();
     bool ok = WavFile::Write(path, *c);
     failures += ok ? 0 : 1;
-    std::printf("%-20s %7.3f s  peak %6.2f dBFS  %s\n", c->GetName().c_str(), c->GetLength(), Decibels(c->PeakLevel()),
-                ok ? path.c_str() : "NOT WRITTEN");
+    const ClipLevels l = ClipLevels::Measure(*c);
+    std::printf("%-20s %7.3f s %5.1f dBFS %5.1f dBFS %11.1f LUFS %12.1f LUFS  %s\n", c->GetName().c_str(),
+                c->GetLength(), l.PeakDb, l.RmsDb, l.MomentaryMaxLufs, l.IntegratedLufs, ok ? path.c_str() : "NOT WRITTEN");
   }
   return failures ? 1 : 0;
 }
@@ -106,8 +120,20 @@ int RunPlaySounds(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: vorn --play-sounds [--music-seconds S] [--sounds-dir DIR] [--dry-run]\n"
+                 "       vorn --play-sounds --scene [--headless] [--fixed-dt S] [--size WxH] [--sounds-dir DIR]\n"
                  "       vorn --write-wavs DIR [--sounds-dir DIR]\n");
     return 2;
+  }
+  if (o.Scene) {
+    EngineOptions engine;
+    try {
+      engine = EngineOptions::Parse(argc, argv);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "vorn: %s\n", e.what());
+      return 2;
+    }
+    engine.title = "Vorn sound tour";
+    return RunSoundTour(engine, o.SoundsDir);
   }
   ClipLibrary lib = ClipLibrary::Build(o.SoundsDir);
   std::printf("%zu clips synthesised in %.3f s\n", lib.All().size(), lib.GenerationSeconds());

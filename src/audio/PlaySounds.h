@@ -2,6 +2,9 @@
 //   vorn --play-sounds [--music-seconds S] [--sounds-dir DIR] [--dry-run]
 //       plays every clip in turn on the sound card (loops are started a few seconds before their end,
 //       so that the seam is heard); --dry-run renders through the null device instead and reports levels.
+//   vorn --play-sounds --scene [--headless] [--fixed-dt S] [--size WxH] [--sounds-dir DIR]
+//       plays the game's sounds through the scene's sound components on a timeline (see SoundTour), in a
+//       window (the sound card) or headless (the null device).
 //   vorn --write-wavs DIR [--sounds-dir DIR]
 //       writes every clip as DIR/<name>.wav (16-bit stereo, 48 kHz) and prints its length and peak.
 #pragma once

@@ -2,9 +2,11 @@
 // back, WAV overrides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
 #include "platform/audio/WavFile.h"
 #include "toolkit/log/LogCapture.h"
@@ -88,6 +90,31 @@ TEST(ClipLibraryTest, MusicIsLongAndLoopsWithoutSeam) {
     const auto& d = c->GetInterleaved();
     for (int i = 0; i < 480; ++i) around = std::max(around, std::fabs(d[2 * i]));
     EXPECT_GT(around, 0.005f);
+  }
+}
+
+// The balance of the mix as the ear weighs it (K-weighted loudness; short effects by their loudest
+// 400 ms, music by its average).
+TEST(ClipLibraryTest, LoudnessIsBalanced) {
+  auto momentary = [](const std::string& name) {
+    return ClipLevels::Measure(*Library().Get(name)).MomentaryMaxLufs;
+  };
+  const float ui[] = {momentary(ClipLibrary::BUTTON_CLICK), momentary(ClipLibrary::BUTTON_CLOSE),
+                      momentary(ClipLibrary::TOKEN_PLACED), momentary(ClipLibrary::TOKEN_ERROR)};
+  // The small sounds of play sit together; the refused move stands out from the placed token, a little.
+  EXPECT_LT(*std::max_element(std::begin(ui), std::end(ui)) - *std::min_element(std::begin(ui), std::end(ui)), 9);
+  EXPECT_GT(ui[3], ui[2]);
+  EXPECT_LT(ui[3] - ui[2], 6);
+  // The start and end of a game are events: clearly above the clicks.
+  for (const char* j : {ClipLibrary::GAME_STARTED, ClipLibrary::GAME_WON, ClipLibrary::GAME_LOST, ClipLibrary::GAME_TIE}) {
+    SCOPED_TRACE(j);
+    EXPECT_GT(momentary(j), *std::max_element(std::begin(ui), std::end(ui)) + 3);
+  }
+  // Even at full music volume, the menu music is not louder than the fanfare of a won game.
+  const float won = ClipLevels::Measure(*Library().Get(ClipLibrary::GAME_WON)).IntegratedLufs;
+  for (auto& m : Library().MenuMusic()) {
+    SCOPED_TRACE(m->GetName());
+    EXPECT_LE(ClipLevels::Measure(*m).IntegratedLufs, won);
   }
 }
 

@@ -151,17 +151,20 @@ AudioClipPtr SoundEffects::TokenError(const std::string& name) {
   auto m = Mono(0.36f);
   const float notes[2][3] = {{311.1f, 0.0f, 0.12f}, {233.1f, 0.15f, 0.16f}};  // hz, start, hold
   OnePole lp(1800.0f, RATE);
+  constexpr float DECAY = 0.05f;  // seconds
   for (auto& n : notes) {
     double phase = 0;
     int s = static_cast<int>(n[1] * RATE);
     for (size_t i = s; i < m.size(); ++i) {
       float t = static_cast<float>(i - s) / RATE;
       phase += n[0] * (1.0f - 0.03f * t / n[2]) / RATE;
-      m[i] += hollow(phase) * Instruments::Attack(t, 0.005f) * Instruments::Release(t, n[2], 0.04f);
+      // Struck, not held: a held tone of this level sounds far louder than the clicks and taps.
+      m[i] += hollow(phase) * Instruments::Attack(t, 0.005f) * std::exp(-t / DECAY) *
+              Instruments::Release(t, n[2], 0.04f);
     }
   }
   for (float& v : m) v = lp.LowPass(v);
-  return FinishMono(m, name, UI_PEAK * 0.55f);  // a held tone: as loud to the ear as the clicks
+  return FinishMono(m, name, UI_PEAK * 0.55f);
 }
 
 AudioClipPtr SoundEffects::GameStarted(const std::string& name) {
