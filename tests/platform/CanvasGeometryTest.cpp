@@ -112,8 +112,9 @@ TEST(RendererTest, RepeatedTextureIsSplitAtTileBordersWithUVsInsideOneTile) {
     area += Area(&v[i]);
     float u0 = std::min({v[i].tex_coord.x, v[i + 1].tex_coord.x, v[i + 2].tex_coord.x});
     float u1 = std::max({v[i].tex_coord.x, v[i + 1].tex_coord.x, v[i + 2].tex_coord.x});
-    EXPECT_GE(u0, -1e-4);
-    EXPECT_LE(u1, 1 + 1e-4);
+    // Exactly inside: SDL refuses a whole batch for one UV a hair outside.
+    EXPECT_GE(u0, 0);
+    EXPECT_LE(u1, 1);
     // The piece covers screen x in one tile of 100 pixels: its UV span matches its width.
     float x0 = std::min({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
     float x1 = std::max({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
@@ -121,8 +122,26 @@ TEST(RendererTest, RepeatedTextureIsSplitAtTileBordersWithUVsInsideOneTile) {
   }
   EXPECT_NEAR(area, 250 * 100, 1e-1);
 
-  // Without repeat the renderer passes the two triangles on unchanged (the texture clamps).
+  // Without repeat the part beyond the texture shows its edge: pieces right of the first tile hold
+  // u = 1, and every UV stays in 0..1.
   tex->SetWrapMode(TextureWrapMode::Clamp);
+  r.BuildFrame(f.scene, 1080, 1920);
+  area = 0;
+  for (size_t i = 0; i < v.size(); i += 3) {
+    area += Area(&v[i]);
+    float x0 = std::min({v[i].position.x, v[i + 1].position.x, v[i + 2].position.x});
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(v[i + k].tex_coord.x, 0);
+      EXPECT_LE(v[i + k].tex_coord.x, 1);
+      if (x0 >= 200 - 1e-3f) {
+        EXPECT_EQ(v[i + k].tex_coord.x, 1) << "beyond the edge at x " << x0;
+      }
+    }
+  }
+  EXPECT_NEAR(area, 250 * 100, 1e-1);
+
+  // Inside 0..1 the two triangles pass unchanged.
+  raw->SetUvRect({0, 0, 1, 1});
   r.BuildFrame(f.scene, 1080, 1920);
   EXPECT_EQ(r.triangleCount(), 2);
 }
@@ -136,10 +155,10 @@ TEST(RendererTest, TrianglesWhoseUVsCrossTilesInBothDirectionsAreCut) {
   PolygonClipper::SplitByTiles(tri, [&](const ClipPolygon& p) {
     ++pieces;
     for (int k = 0; k < p.count; ++k) {
-      EXPECT_GE(p.v[k].u, -1e-4);
-      EXPECT_LE(p.v[k].u, 1 + 1e-4);
-      EXPECT_GE(p.v[k].v, -1e-4);
-      EXPECT_LE(p.v[k].v, 1 + 1e-4);
+      EXPECT_GE(p.v[k].u, 0);
+      EXPECT_LE(p.v[k].u, 1);
+      EXPECT_GE(p.v[k].v, 0);
+      EXPECT_LE(p.v[k].v, 1);
     }
     for (int k = 1; k + 1 < p.count; ++k)
       area += std::fabs((p.v[k].x - p.v[0].x) * (p.v[k + 1].y - p.v[0].y) - (p.v[k + 1].x - p.v[0].x) * (p.v[k].y - p.v[0].y)) / 2;

@@ -1,7 +1,9 @@
-// PolygonClipper: cuts triangles for drawing. Repeating textures: a triangle whose UVs cross tile
-// borders is split into pieces that each lie in one tile, with UVs brought back to 0..1 (the renderer
-// clamps UVs). Masks: pieces are clipped to a screen rectangle. Positions, colours and UVs are
-// interpolated along cut edges. Works on small fixed arrays: no allocation.
+// PolygonClipper: cuts triangles for drawing. SDL_RenderGeometry refuses a whole call when one UV lies
+// outside 0..1, so a triangle whose UVs cross tile borders is split into pieces that each lie in one
+// tile: for repeating textures their UVs are brought back to 0..1, for clamped ones the pieces beyond
+// the texture take its edge (as a clamping sampler would). Masks: pieces are clipped to a screen
+// rectangle. Positions, colours and UVs are interpolated along cut edges. Works on small fixed
+// arrays: no allocation.
 #pragma once
 
 #include "platform/math/Rect.h"
@@ -24,16 +26,16 @@ class PolygonClipper {
   // Keeps the part of poly with field >= bound (keepAbove) or <= bound.
   static void ClipAgainst(const ClipPolygon& in, ClipPolygon& out, Field field, float bound, bool keepAbove);
   static void ClipToRect(const ClipPolygon& in, ClipPolygon& out, const Rect& r);
-  // Calls emit(piece) for each tile piece of the triangle, UVs made tile-local. Without repeat the
-  // triangle is passed on unchanged.
+  // Calls emit(piece) for each tile piece of the triangle, UVs made tile-local (repeat) or held at the
+  // texture's edge (clampToEdge); either way every UV of a piece lies in 0..1.
   template <class Emit>
-  static void SplitByTiles(const ClipVertex tri[3], Emit&& emit);
+  static void SplitByTiles(const ClipVertex tri[3], Emit&& emit, bool clampToEdge = false);
 };
 
 #include <cmath>
 
 template <class Emit>
-void PolygonClipper::SplitByTiles(const ClipVertex tri[3], Emit&& emit) {
+void PolygonClipper::SplitByTiles(const ClipVertex tri[3], Emit&& emit, bool clampToEdge) {
   constexpr float EPS = 1e-4f;
   float u0 = std::fmin(tri[0].u, std::fmin(tri[1].u, tri[2].u)), u1 = std::fmax(tri[0].u, std::fmax(tri[1].u, tri[2].u));
   float v0 = std::fmin(tri[0].v, std::fmin(tri[1].v, tri[2].v)), v1 = std::fmax(tri[0].v, std::fmax(tri[1].v, tri[2].v));
@@ -63,9 +65,12 @@ void PolygonClipper::SplitByTiles(const ClipVertex tri[3], Emit&& emit) {
       } else {
         piece = colCopy;
       }
+      // Cut points carry rounding errors of the interpolation; 0..1 is held exactly.
       for (int k = 0; k < piece.count; ++k) {
-        piece.v[k].u -= static_cast<float>(i);
-        piece.v[k].v -= static_cast<float>(j);
+        float u = clampToEdge ? piece.v[k].u : piece.v[k].u - static_cast<float>(i);
+        float v = clampToEdge ? piece.v[k].v : piece.v[k].v - static_cast<float>(j);
+        piece.v[k].u = u < 0 ? 0 : (u > 1 ? 1 : u);
+        piece.v[k].v = v < 0 ? 0 : (v > 1 ? 1 : v);
       }
       emit(piece);
     }

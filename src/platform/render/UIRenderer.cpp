@@ -5,6 +5,7 @@
 
 #include "platform/render/CanvasWalk.h"
 #include "platform/ui/Resources.h"
+#include "toolkit/log/Mydebug.h"
 
 UIRenderer::UIRenderer() {
   vertices.reserve(1 << 14);
@@ -78,11 +79,10 @@ void UIRenderer::EmitTriangle(const ClipVertex tri[3], bool repeat, const Canvas
     if (out.count >= 3) EmitPolygon(out);
   };
   bool crosses = false;
-  if (repeat)
-    for (int k = 0; k < 3; ++k)
-      crosses = crosses || tri[k].u < -1e-4f || tri[k].u > 1.0001f || tri[k].v < -1e-4f || tri[k].v > 1.0001f;
+  for (int k = 0; k < 3; ++k)
+    crosses = crosses || tri[k].u < -1e-4f || tri[k].u > 1.0001f || tri[k].v < -1e-4f || tri[k].v > 1.0001f;
   if (crosses) {
-    PolygonClipper::SplitByTiles(tri, clipAndEmit);
+    PolygonClipper::SplitByTiles(tri, clipAndEmit, !repeat);
     return;
   }
   ClipPolygon p;
@@ -92,9 +92,13 @@ void UIRenderer::EmitTriangle(const ClipVertex tri[3], bool repeat, const Canvas
 }
 
 void UIRenderer::EmitPolygon(const ClipPolygon& p) {
+  // UVs within a hair of 0..1 (meshes, mask cuts) are held inside it: one stray UV would make SDL
+  // refuse the whole batch.
   auto toSdl = [this](const ClipVertex& c) {
     auto byte = [](float f) { return static_cast<Uint8>(f <= 0 ? 0 : (f >= 255 ? 255 : std::lround(f))); };
-    return SDL_Vertex{{c.x, static_cast<float>(screenH) - c.y}, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, {c.u, 1 - c.v}};
+    auto unit = [](float f) { return f <= 0 ? 0.0f : (f >= 1 ? 1.0f : f); };
+    return SDL_Vertex{{c.x, static_cast<float>(screenH) - c.y}, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)},
+                      {unit(c.u), 1 - unit(c.v)}};
   };
   for (int k = 1; k + 1 < p.count; ++k) {
     vertices.push_back(toSdl(p.v[0]));
@@ -114,6 +118,9 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     SDL_Texture* st = t->GetRendererTexture(renderer);
     if (!st) continue;
     SDL_SetTextureBlendMode(st, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, st, vertices.data() + b.first, b.count, nullptr, 0);
+    if (SDL_RenderGeometry(renderer, st, vertices.data() + b.first, b.count, nullptr, 0) != 0 && !geometryRefusalLogged) {
+      geometryRefusalLogged = true;  // once: it would repeat every frame
+      Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", b.count, std::string(SDL_GetError()));
+    }
   }
 }

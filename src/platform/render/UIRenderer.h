@@ -39,4 +39,5 @@ class UIRenderer {
   std::vector<Batch> batches;
   int screenH = 0;
   int graphics = 0;
+  bool geometryRefusalLogged = false;
 };
