@@ -120,6 +120,42 @@ TEST_F(ShowcaseTest, WarmFrameAllocatesNothing) {
   EXPECT_EQ(allocations.load(), 0);
 }
 
+// On a landscape screen the portrait column stands centred at full height, and the background (whose
+// tiles then cross many borders) is still drawn: no UV of the frame leaves 0..1, which SDL would refuse.
+TEST(ShowcaseShapeTest, LandscapeCentresTheColumnAndDrawsTheBackground) {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = 1.0f / 60;
+  o.width = 1000;
+  o.height = 540;
+  Engine engine(o);
+  BuildShowcase(engine.scene());
+  for (int i = 0; i < 3; ++i) engine.Frame();
+  for (const SDL_Vertex& v : engine.renderer().Vertices()) {
+    ASSERT_GE(v.tex_coord.x, 0);
+    ASSERT_LE(v.tex_coord.x, 1);
+    ASSERT_GE(v.tex_coord.y, 0);
+    ASSERT_LE(v.tex_coord.y, 1);
+  }
+  Vector3 c[4];
+  ScriptRunner::FindObject(engine.scene(), "Anchors")->transform()->GetWorldCorners(c);
+  const float scale = 540.0f / 1920;  // the height is matched
+  EXPECT_NEAR(c[0].x, 500 - (540 - 40) * scale, 0.5f);
+  EXPECT_NEAR(c[1].y, 540 - 210 * scale, 0.5f);
+
+  SDL_Surface* s = engine.CaptureNow();
+  ASSERT_NE(s, nullptr);
+  // Beside the column only the background is drawn over the black of the cleared frame.
+  int tinted = 0;
+  for (int y = 100; y < 440; y += 3)
+    for (int x = 10; x < 200; x += 3) {
+      const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+      if (p[0] + p[1] + p[2] > 24) ++tinted;
+    }
+  EXPECT_GT(tinted, 100);
+  SDL_FreeSurface(s);
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/ShowcaseCounter.h"
 #include "platform/showcase/ShowcaseDragScroller.h"
+#include "platform/showcase/ShowcaseFit.h"
 #include "platform/showcase/ShowcaseHexagon.h"
 #include "platform/showcase/ShowcaseInputPanel.h"
 #include "platform/showcase/ShowcaseLinkLabel.h"
@@ -68,9 +69,14 @@ Image* Picture(GameObject* go, Sprite* sprite, Color tint, Image::Type type = Im
   return i;
 }
 
+// The page is a column 1080 units wide, centred on the canvas (which is wider on a landscape screen).
+constexpr float COLUMN_WIDTH = 1080;
+
+// A section of the column, placed from the column's top-left corner, with its caption above it.
 GameObject* Section(const char* name, GameObject* canvas, float x, float y, float w, float h, const char* caption) {
-  GameObject* s = TopLeft(name, canvas, x, y, w, h);
-  GameObject* cap = Place("Caption", s, {0, 1}, {1, 1}, {0.5f, 0}, {0, 4}, {0, 40});
+  GameObject* s = Place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, 1}, {x - COLUMN_WIDTH / 2, -y}, {w, h});
+  // Clear of the box below, descenders included.
+  GameObject* cap = Place("Caption", s, {0, 1}, {1, 1}, {0.5f, 0}, {0, 10}, {0, 40});
   Label(cap, caption, 30, {0.85f, 0.9f, 1, 1}, TextAnchor::LowerLeft)->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   return s;
 }
@@ -91,12 +97,16 @@ GameObject* BuildShowcase(Scene& scene) {
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
 
-  // Background: one tile repeated over the whole canvas (1080 / 120 x 1920 / 120 repeats).
+  // Background: one tile repeated over the whole canvas, 120 units a tile (9 x 16 on the reference
+  // screen; ShowcaseFit keeps them square on other shapes).
   GameObject* bg = Fill("Background", canvas);
   RawImage* bgImage = bg->AddComponent<RawImage>();
   bgImage->SetTexture(tile);
   bgImage->SetUvRect({0, 0, 9, 16});
   bgImage->SetColor({0.25f, 0.32f, 0.45f, 1});
+  ShowcaseFit* fit = canvas->AddComponent<ShowcaseFit>();
+  fit->Scaler = scaler;
+  fit->Background = bgImage;
 
   GameObject* title = Place("Title", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 110});
   Text* titleText = Label(title, "Vorn engine showcase", 64, Color::white());
@@ -193,6 +203,8 @@ GameObject* BuildShowcase(Scene& scene) {
 
   GameObject* group = Section("Group", canvas, 290, 1490, 230, 220, "group 40 %");
   group->AddComponent<CanvasGroup>()->SetAlpha(0.4f);
+  // The caption names the group and is no part of the demonstration: its own group ignores the one above.
+  group->Find("Caption")->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
   Picture(Fill("Panel", group), panel, {1, 1, 1, 1}, Image::Type::Sliced);
   Picture(Place("Token", group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}), token, {0.2f, 0.4f, 1, 1});
 
@@ -223,7 +235,7 @@ GameObject* BuildShowcase(Scene& scene) {
   scroller->Content = content->transform();
 
   // Particles rising from a strip, fading out.
-  GameObject* particleSection = Section("Particles", canvas, 40, 1770, 1000, 120, "");
+  GameObject* particleSection = Section("Particles", canvas, 40, 1770, 1000, 60, "particles");
   ParticleSystem* ps = particleSection->AddComponent<ParticleSystem>();
   ps->SetBlendMode(BlendMode::Additive);
   ps->main().startLifetimeMin = 0.8f;
@@ -242,18 +254,18 @@ GameObject* BuildShowcase(Scene& scene) {
   ps->sizeOverLifetime().enabled = true;
   ps->sizeOverLifetime().end = 0.3f;
   RectTransform* pt = particleSection->transform();
-  ps->shape().position = {(0.5f - pt->pivot().x) * 1000, (0.5f - pt->pivot().y) * 120, 0};
+  ps->shape().position = {(0.5f - pt->pivot().x) * 1000, (0.5f - pt->pivot().y) * 60, 0};
   ps->shape().scale = {1000, 40, 1};
 
-  // Status lines.
-  GameObject* status = Place("Status", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-80, 44});
+  // Status lines at the foot of the column.
+  GameObject* status = Place("Status", canvas, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 4}, {1000, 44});
   GameObject* taps = Place("Taps", status, {0, 0}, {0.3f, 1}, {0, 0.5f}, {0, 0}, {0, 0});
   Text* tapsText = Label(taps, "Taps: 0", 30, Color::white(), TextAnchor::MiddleLeft);
   GameObject* linkStatus = Place("Link", status, {0.3f, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
   Text* linkLabel = Label(linkStatus, "Link: none", 30, Color::white(), TextAnchor::MiddleLeft);
-  GameObject* inputStatus = Place("Input", canvas, {0, 0}, {0.6f, 0}, {0, 0}, {40, 52}, {0, 40});
+  GameObject* inputStatus = Place("Input", canvas, {0.5f, 0}, {0.5f, 0}, {0, 0}, {-500, 50}, {600, 36});
   Text* inputText = Label(inputStatus, "", 26, {0.8f, 0.85f, 0.9f, 1}, TextAnchor::MiddleLeft);
-  GameObject* countStatus = Place("Count", canvas, {0.6f, 0}, {1, 0}, {0, 0}, {0, 52}, {-40, 40});
+  GameObject* countStatus = Place("Count", canvas, {0.5f, 0}, {0.5f, 0}, {1, 0}, {500, 50}, {400, 36});
   Text* countText = Label(countStatus, "", 26, {0.8f, 0.85f, 0.9f, 1}, TextAnchor::MiddleRight);
 
   ShowcaseCounter* counter = button->AddComponent<ShowcaseCounter>();
