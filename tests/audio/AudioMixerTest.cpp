@@ -227,6 +227,44 @@ TEST_F(MixerTest, StopFadesOutAndSeekFadesIn) {
   EXPECT_NEAR(out[2 * (AudioMixer::FADE_IN_FRAMES + 8)], 0.5f, 1e-6);
 }
 
+// A clip that begins above silence (a seamless loop, a WAV cut anywhere) fades in even from its start,
+// as a main clip and as a one-shot; one that begins in silence keeps its attack untouched.
+TEST_F(MixerTest, StartAboveSilenceFadesInStartInSilenceDoesNot) {
+  std::vector<float> attack(4800, 0.5f);
+  attack[0] = 0;
+  struct Case {
+    const char* what;
+    AudioClipPtr clip;
+    bool oneShot;
+    bool fades;
+  } cases[] = {
+      {"loop-like start", Constant(0.5f, 0.1f), false, true},
+      {"loop-like start, one-shot", Constant(0.5f, 0.1f), true, true},
+      {"silent first frame", AudioClip::FromMono("attack", attack), false, false},
+      {"silent first frame, one-shot", AudioClip::FromMono("attack", attack), true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioMixer m;
+    NullAudioDevice d(m);
+    int v = m.AcquireVoice();
+    if (c.oneShot) {
+      m.PlayOneShot(v, c.clip, 1);
+    } else {
+      m.SetClip(v, c.clip);
+      m.Play(v);
+    }
+    auto out = d.Render(AudioMixer::FADE_IN_FRAMES + 8);
+    if (c.fades) {
+      EXPECT_LT(out[2], 0.01f);
+      for (int i = 1; i < AudioMixer::FADE_IN_FRAMES; ++i) ASSERT_GE(out[2 * i], out[2 * i - 2]);
+    } else {
+      EXPECT_FLOAT_EQ(out[2], 0.5f);
+    }
+    EXPECT_FLOAT_EQ(out[2 * (AudioMixer::FADE_IN_FRAMES + 4)], 0.5f);
+  }
+}
+
 TEST_F(MixerTest, ClipsStayAliveWhileTheAudioThreadReadsThem) {
   int v = mixer.AcquireVoice();
   std::weak_ptr<AudioClip> watch;

@@ -259,10 +259,21 @@ void AudioMixer::EndOneShots(Voice& v) {
   for (auto& s : v.shots) ToTail(v, s, true);
 }
 
+// A clip that begins above silence (a seamless loop begins where its end leaves off, a WAV may be cut
+// anywhere) would start with a step; such a start fades in like a start inside the clip.
+bool AudioMixer::StartsInSilence(const AudioClip* clip) {
+  return std::fabs(clip->data[0]) <= START_SILENCE && std::fabs(clip->data[1]) <= START_SILENCE;
+}
+
+AudioMixer::Playhead AudioMixer::Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn) {
+  fadeIn = fadeIn || (posFrames == 0 && !StartsInSilence(clip));
+  return Playhead{clip, posFrames, scale, fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f / FADE_IN_FRAMES : 0.0f, loop, true, true};
+}
+
 void AudioMixer::StartMain(Voice& v, double posFrames, bool fadeIn) {
   ToTail(v, v.main, false);
   posFrames = std::clamp(posFrames, 0.0, static_cast<double>(v.clip->frames - 1));
-  v.main = Playhead{v.clip, posFrames, 1.0f, fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f / FADE_IN_FRAMES : 0.0f, v.loop, true, true};
+  v.main = Start(v.clip, posFrames, 1.0f, v.loop, fadeIn);
   v.state = PlayState::Playing;
 }
 
@@ -343,7 +354,7 @@ void AudioMixer::Apply(const Command& c) {
           if (s.pos > slot->pos) slot = &s;
         ToTail(v, *slot, true);
       }
-      *slot = Playhead{c.clip, 0.0, c.value, 1.0f, 0.0f, false, true, true};
+      *slot = Start(c.clip, 0.0, c.value, false, false);
       break;
     }
     case CommandType::Master: break;

@@ -9,7 +9,8 @@
 // main thread answers state queries from its own record of what it asked for, so that a source reads as
 // playing the moment Play returns. Render allocates nothing and takes no lock.
 //
-// Clicks: starting from inside a clip, unpausing and seeking fade in over FADE_IN_FRAMES; stopping,
+// Clicks: starting from inside a clip (or from the start of a clip that does not begin in silence, such
+// as a seamless loop), unpausing and seeking fade in over FADE_IN_FRAMES; stopping,
 // pausing and seeking fade the old sound out over FADE_OUT_FRAMES; volume and pan changes are ramped
 // across a block.
 #pragma once
@@ -32,6 +33,8 @@ class AudioMixer {
   static constexpr int BLOCK_FRAMES = 256;
   static constexpr int FADE_IN_FRAMES = 144;   // 3 ms
   static constexpr int FADE_OUT_FRAMES = 240;  // 5 ms
+  // A clip whose first frame is louder than this fades in even from its start.
+  static constexpr float START_SILENCE = 0.001f;
   static constexpr float MIN_PITCH = 0.01f;
   static constexpr float MAX_PITCH = 4.0f;
 
@@ -164,6 +167,8 @@ class AudioMixer {
 
   // audio thread
   void Apply(const Command& c);
+  static bool StartsInSilence(const AudioClip* clip);
+  static Playhead Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn);
   void StartMain(Voice& v, double posFrames, bool fadeIn);
   void ToTail(Voice& v, Playhead& p, bool transfer);
   void EndOneShots(Voice& v);
