@@ -11,6 +11,7 @@
 #include "screen/TokenLookRule.h"
 #include "screen/UndoRules.h"
 #include "screen/hud/GameOverPopupController.h"
+#include "screen/hud/TokenPlace.h"
 #include "shell/ProgramGlobal.h"
 
 namespace {
@@ -30,6 +31,7 @@ void GameController::ButtonShowGiveUpPopup_Clicked() {
       token = copy->GetComponent<TokenController>();
       token->AnimateHighlighted = false;
       token->SetHighlighted(true);
+      TokenPlace::Centre(*token);
     }
     if (token && tableSkin) {
       const int look = TokenLookRule::LookOf(gameState.ActPlayer, VornGameState::SwapSides);

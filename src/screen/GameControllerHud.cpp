@@ -13,6 +13,7 @@
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
 #include "screen/TokenLookRule.h"
+#include "screen/hud/TokenPlace.h"
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/DurationStringCache.h"
 #include "toolkit/common/SpriteSelector.h"
@@ -58,6 +59,7 @@ PlayerLook LookOfPlayer(const TableSkin* skin, int player) {
 
 void ApplyHudToken(TokenController* token, const PlayerLook& look, bool highlighted) {
   if (!token) return;
+  TokenPlace::Centre(*token);
   token->AnimateHighlighted = false;  // HUD tokens keep still
   token->SetSprite(look.sprite);
   token->SetColor(look.colors.color);
