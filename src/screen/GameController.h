@@ -190,9 +190,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void ButtonSettingsMenu_Clicked();
 
   // The saved game at lastGameFullFileName. Loading keeps the fresh game when there is no file or the
-  // file is unusable (the reason is logged); saving writes atomically and reports failure.
+  // file is unusable (the reason is logged); saving replaces the file atomically and logs a failure.
   void LoadGameState();
-  bool SaveGameState();
+  void SaveGameState();
 
   // ===== Board (GameControllerBoard.cpp) =====
   static Vector3 GetCellLocalPositionOnTable(Int2 cell);
@@ -284,6 +284,8 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void VisitReferences(ReferenceVisitor& v) override;
 
  private:
+  // A clip as the reference check sees it: this object when set, empty when missing.
+  const Object* ClipPresence(const AudioClipPtr& clip) const;
   // Plays a clip through the sound manager (volume 1, pan 0, start 0).
   void PlayClip(const AudioClipPtr& clip, float pitch = 1);
   // Asks the platform to keep the screen awake (board reset) or gives it back to the system (pause).

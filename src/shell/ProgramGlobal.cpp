@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "screen/GameController.h"
 #include "shell/EscHandlerWindow.h"
 #include "toolkit/log/Mydebug.h"
 
@@ -67,17 +68,30 @@ void ProgramGlobal::RefreshPixelDragThreshold() {
   if (EventSystem* events = EventSystem::current()) events->SetPixelDragThreshold(DragThresholdFor(Screen::height()));
 }
 
+void ProgramGlobal::SaveGame() {
+  if (GameController) GameController->SaveGameState();
+}
+
 void ProgramGlobal::QuitGame() {
+  SaveGame();
   if (MusicManager::The) MusicManager::The->Stop();
   Application::Quit();
 }
 
 void ProgramGlobal::Awake() {
+  // Only the game screen exists so far; the menus join this check when their screens are built.
+  EnsureNotNull(GameController);
   if (The) Mydebug::LogError("More ProgramGlobal exist!");
   The = this;
-  SetInactive(RateAppPopup, ShareAppPopup);
+  SetInactive(MainMenu, SettingsMenu, GameController, AboutMenu, MoreMenu, RateAppPopup, ShareAppPopup, SoundPopup);
   HandleAspectRatio();
   if (!Application::isEditor()) SetIsDebug(false);
+  if (GameController) GameController->LoadGameState();
+  // The first window: the main menu, and until it exists the game screen.
+  if (MainMenu)
+    MainMenu->Show(nullptr, nullptr);
+  else if (GameController)
+    GameController->Show(nullptr, nullptr);
 }
 
 void ProgramGlobal::OnRectTransformDimensionsChange() {
@@ -88,12 +102,21 @@ void ProgramGlobal::OnRectTransformDimensionsChange() {
 
 void ProgramGlobal::OnApplicationFocus(bool /*hasFocus*/) {}
 
-void ProgramGlobal::OnApplicationPause(bool /*paused*/) {}
+void ProgramGlobal::OnApplicationPause(bool paused) {
+  // Sent to the background: the system may end the program without another word.
+  if (paused) SaveGame();
+}
 
 void ProgramGlobal::VisitReferences(ReferenceVisitor& v) {
   CommonBehaviour::VisitReferences(v);
+  v(MainMenu);
+  v(SettingsMenu);
+  v(GameController);
+  v(AboutMenu);
+  v(MoreMenu);
   v(RateAppPopup);
   v(ShareAppPopup);
+  v(SoundPopup);
   v(OnIsDebugChanged);
   v(OnLocalToWorldFactorChanged);
 }

@@ -1,8 +1,9 @@
 // ProgramGlobal: the application root on the canvas's root object, registered as ProgramGlobal::The.
 // At start-up it hides every window, fits the canvas to the screen's shape, switches debug mode off
-// outside the development environment and has the game screen load the saved game. Everywhere else it
-// plays the one button sound (at most once per frame), applies the stored volumes, holds the debug flag
-// (announcing each assignment), tells the platform, saves when the application is paused and quits.
+// outside the development environment, has the game screen load the saved game and shows the first
+// window (the game screen while there is no main menu). Everywhere else it plays the one button sound
+// (at most once per frame), applies the stored volumes, holds the debug flag (announcing each
+// assignment), tells the platform, saves when the application is paused and when it quits.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "toolkit/common/CommonBehaviour.h"
 
 class EscHandlerWindow;
+class GameController;
 
 class ProgramGlobal : public CommonBehaviour {
  public:
@@ -25,8 +27,12 @@ class ProgramGlobal : public CommonBehaviour {
   // The drag threshold is this fraction of the screen height.
   static constexpr int DRAG_THRESHOLD_DIVISOR = 50;
 
-  Ref<EscHandlerWindow> RateAppPopup;
-  Ref<EscHandlerWindow> ShareAppPopup;
+  // The windows. The menus and the sound popup are empty until their screens exist.
+  Ref<EscHandlerWindow> MainMenu;
+  Ref<EscHandlerWindow> SettingsMenu;
+  Ref<::GameController> GameController;
+  Ref<EscHandlerWindow> AboutMenu;
+  Ref<EscHandlerWindow> MoreMenu;
 
   std::string AppName = "Vorn";
   std::string EmailSupport = "support@vorn-game.org";
@@ -36,6 +42,9 @@ class ProgramGlobal : public CommonBehaviour {
   std::string AppUrlOther = "https://vorn-game.org";
   std::string DeveloperUrl = "https://play.google.com/store/apps/developer?id=Vorn";
   AudioClipPtr ButtonAudio;
+  Ref<EscHandlerWindow> RateAppPopup;
+  Ref<EscHandlerWindow> ShareAppPopup;
+  Ref<EscHandlerWindow> SoundPopup;
 
   // Raised on every assignment of IsDebug, also when the value stays.
   Event<> OnIsDebugChanged;
@@ -61,7 +70,10 @@ class ProgramGlobal : public CommonBehaviour {
   void HandleAspectRatio();
   void RefreshLocalToWorldFactor();
   void RefreshPixelDragThreshold();
+  // Saves the game, stops the music and ends the program.
   void QuitGame();
+  // The game screen saves its game (pause, quit, a closed window).
+  void SaveGame();
 
   // The canvas scaler's match weight for a screen: 1 fits the height, 0 the width.
   static float MatchWeightFor(int screenWidth, int screenHeight);

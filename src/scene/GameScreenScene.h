@@ -1,0 +1,50 @@
+// GameScreenScene: the program's scene, built in code: the sound-effect pool, the frame-rate governor,
+// and the canvas with the application root and the game screen (the board in a scroll view between the
+// two HUDs, the table skins, the token template, the zoom, menu and settings buttons, the HUDs, popups,
+// banners and debug buttons). It is the composition root: every scene-provided reference of the game
+// screen is set here or by the HUD builders it calls.
+//
+// Objects are named for scripts, below the canvas "Vorn":
+//   GameScreen                               the game screen (GameController)
+//   GameScreen/Table                         the board's scroll view
+//   GameScreen/Table/TableUI/Background      the board itself (the tap target)
+//   GameScreen/Table/TableUI/Cells/Tokens    one child per token, named "x:07 y:07 value:1"
+//   GameScreen/Table/TableUI/Cells/Selection the safe-move selection frame
+//   GameScreen/Buttons/ButtonMainMenu, ButtonSettings, ButtonZoomIn, ButtonZoomOut
+//   and the HUD builder's names (GameScreen/HUD1/Clock, GameScreen/GameOverPopup/BannerBottom ...).
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+class FPSController;
+class GameController;
+class GameObject;
+class ProgramGlobal;
+class SoundManager;
+
+namespace GameScreenScene {
+
+// The board's margin around the token area (room for the rail), canvas units.
+inline constexpr float BOARD_MARGIN = 72;
+// Thickness of the tiled rail ring.
+inline constexpr float RAIL_RING = 46;
+inline constexpr float SIDE_BUTTON = 120;
+
+struct Clips {
+  AudioClipPtr Button, GameStarted, TokenPlaced, TokenError, GameWon, GameLost, GameTie;
+};
+
+struct Built {
+  GameObject* canvas = nullptr;
+  ProgramGlobal* program = nullptr;
+  GameController* game = nullptr;
+  SoundManager* sounds = nullptr;
+  FPSController* fps = nullptr;
+};
+
+// Builds everything with the canvas inactive; Start activates it, which runs the start-up: the saved
+// game is loaded and the game screen shown.
+Built Build(const Clips& clips);
+void Start(const Built& built);
+
+}  // namespace GameScreenScene

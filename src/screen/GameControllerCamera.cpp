@@ -1,0 +1,35 @@
+// GameController: the camera follow's questions: is a cell well inside the view, which zoom fits all
+// tokens, where a rectangle lies on screen.
+#include "platform/app/Screen.h"
+#include "platform/controls/ScrollRect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "screen/CameraFollowMath.h"
+#include "screen/GameController.h"
+#include "shell/ProgramGlobal.h"
+
+bool GameController::IsCellVisibleOnScreen(Int2 cell, bool partiallyMeans, float fractionOfScreen) {
+  if (!TableScrollRect) return true;
+  const float m = CameraFollowMath::VisibilityMargin(fractionOfScreen);
+  const Rect r = RectangleToScreenSpace(*TableScrollRect->rectTransform());
+  // The probes are passed as they are: their y, measured from the top, is taken from the bottom. For a
+  // view centred vertically on the screen the pair of points is the same.
+  const auto [pa, pb] = CameraFollowMath::VisibilityProbes(r, m);
+  const Int2 a = GetTableCellXYAtMouseClickPos(pa);
+  const Int2 b = GetTableCellXYAtMouseClickPos(pb);
+  return CameraFollowMath::IsCellBetween(cell, a, b, partiallyMeans);
+}
+
+float GameController::GetDesiredZoomForGameStateTokens() {
+  const float minZoom = zoomScaleArray.front();
+  ProgramGlobal* root = ProgramGlobal::The;
+  if (!root || !Player1HUD) return minZoom;
+  const Vector2 canvas = root->rectTransform()->rect().size();
+  return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, canvas,
+                                       Player1HUD->rect().height, minZoom);
+}
+
+Rect GameController::RectangleToScreenSpace(RectTransform& t) {
+  return CameraFollowMath::RectangleToScreenSpace(t.rect().size(), t.lossyScale(), t.position(), t.pivot(),
+                                                  static_cast<float>(Screen::height()));
+}
