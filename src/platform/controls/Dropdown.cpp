@@ -170,7 +170,15 @@ void Dropdown::Show() {
   GameObject* copy = GameObject::Instantiate(templateRect->gameObject(), gameObject());
   copy->SetName("Dropdown List");
   FillItems(copy);
+  // Moved to the canvas with its place and size: the template's anchors meant the dropdown's edges,
+  // on the canvas they would stretch the list to the canvas's.
+  RectTransform* lt = copy->transform();
+  const Vector2 size = lt->rect().size();
+  const Vector3 pivot = lt->position();
   copy->SetParent(canvasObject, true);
+  lt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  lt->SetSizeDelta(size);
+  lt->SetPosition(pivot);
   copy->SetActive(true);
   KeepInside(copy->transform(), canvasObject->transform(), transform());
   list = copy;

@@ -59,6 +59,16 @@ GameObject* TopLeft(const char* name, GameObject* parent, float x, float y, floa
   return go;
 }
 
+// The page is a column 1080 units wide centred on the canvas (which is wider on a landscape screen);
+// placed from the column's top-left corner.
+constexpr float COLUMN_WIDTH = 1080;
+GameObject* InColumn(const char* name, GameObject* page, float x, float y, float w, float h) {
+  GameObject* go = TopLeft(name, page, x, y, w, h);
+  go->transform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  go->transform()->SetAnchoredPosition({x - COLUMN_WIDTH / 2, -y});
+  return go;
+}
+
 Text* Label(GameObject* go, const std::string& text, int size, Color color,
             TextAnchor anchor = TextAnchor::MiddleLeft) {
   Text* t = go->AddComponent<Text>();
@@ -84,7 +94,7 @@ Image* Picture(GameObject* go, Sprite* sprite, Color tint) {
 
 // A section of the page: its caption sits just above its box.
 GameObject* Section(const char* name, GameObject* page, float x, float y, float w, float h, const char* caption) {
-  GameObject* s = TopLeft(name, page, x, y, w, h);
+  GameObject* s = InColumn(name, page, x, y, w, h);
   GameObject* cap = GameObject::Create("Caption", s);
   RectTransform* t = cap->transform();
   t->SetAnchors({0, 1}, {1, 1});
@@ -384,7 +394,7 @@ FPSController* BuildFrameRate(GameObject* page) {
 void BuildTooltip(GameObject* page, const Art& art, const DefaultControls::Resources& res) {
   GameObject* s = Section("Tooltip", page, 560, 1070, 480, 90, "tooltip");
   Button* hint = PlateButton(s, "Hint", "Hint", res, 0, 0, 230, 90);
-  GameObject* go = TopLeft("Hint Bar", page, 40, 1790, 1000, 100);
+  GameObject* go = InColumn("Hint Bar", page, 40, 1790, 1000, 100);
   go->SetActive(false);
   Image* panel = Picture(go, art.field, {0.1f, 0.1f, 0.15f, 1});
   Text* text = Label(GameObject::Create("Text", go), "", 34, Color::white(), TextAnchor::MiddleCenter);
@@ -398,7 +408,7 @@ void BuildTooltip(GameObject* page, const Art& art, const DefaultControls::Resou
   fader->SetFadeOutSec(1);
   fader->SetSustainAutomatic(true);
   ToolTipFader* f = fader;
-  hint->onClick.AddListener([f] { f->Show("Hints fade in, stay as long as their text needs, and fade out.", true); });
+  hint->onClick.AddListener([f] { f->Show("Hints fade in, stay while you read them, then fade out.", true); });
   Label(TopLeft("Note", s, 240, 0, 240, 90), "fades in at the foot of the page", 26, kCaption);
 }
 
@@ -557,14 +567,14 @@ GameObject* BuildControlsShowcase(GameObject* showcaseCanvas) {
   Picture(page, nullptr, {0.1f, 0.12f, 0.18f, 1});  // opaque: nothing below takes taps
   page->AddComponent<ShowcaseGovernorReset>();
 
-  GameObject* title = TopLeft("Title", page, 40, 24, 700, 100);
+  GameObject* title = InColumn("Title", page, 40, 24, 700, 100);
   Text* titleText = Label(title, "Controls and effects", 60, Color::white());
   titleText->SetFontStyle(FontStyle::Bold);
   Button* back = PlateButton(page, "Back", "Back", res, 0, 0, 200, 90);
   RectTransform* bt = back->transform();
-  bt->SetAnchors({1, 1}, {1, 1});
+  bt->SetAnchors({0.5f, 1}, {0.5f, 1});
   bt->SetPivot({1, 1});
-  bt->SetAnchoredPosition({-40, -28});
+  bt->SetAnchoredPosition({COLUMN_WIDTH / 2 - 40, -28});
 
   BuildButtons(page, res);
   BuildSliders(page, res);

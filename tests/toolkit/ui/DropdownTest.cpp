@@ -44,10 +44,13 @@ TEST_F(DropdownTest, ShowsTheCaptionAndOpensOverEverything) {
   EXPECT_GT(CentreOf(dropdown->FindShownItem("Alpha")).y, CentreOf(beta).y);  // stacked downwards
   EXPECT_LT(CentreOf(dropdown->FindShownItem("Alpha")).y, 700 - 45);        // below the dropdown
   EXPECT_EQ(dropdown->FindShownItem("Delta"), nullptr);
-  // The list's height shrank to its three items (plus the viewport's margins).
+  // The list's height shrank to its three items (plus the viewport's margins); it keeps the dropdown's
+  // width and left edge on the canvas.
   Vector3 c[4];
   last->transform()->GetWorldCorners(c);
   EXPECT_NEAR(c[1].y - c[0].y, 3 * 90 + 12, 0.5f);
+  EXPECT_NEAR(c[0].x, 300, 0.5f);
+  EXPECT_NEAR(c[2].x, 700, 0.5f);
 }
 
 TEST_F(DropdownTest, AChoiceRaisesOneNotificationAndCloses) {
