@@ -81,7 +81,9 @@ Text* Label(GameObject* go, const std::string& text, int size, Color color,
 }
 
 Text* StatusLine(const char* name, GameObject* parent, float x, float y, float w, const std::string& text) {
-  return Label(TopLeft(name, parent, x, y, w, 46), text, 32, kStatus);
+  Text* t = Label(TopLeft(name, parent, x, y, w, 46), text, 32, kStatus);
+  t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);  // one line, whatever it reports
+  return t;
 }
 
 Image* Picture(GameObject* go, Sprite* sprite, Color tint) {
@@ -245,8 +247,8 @@ void BuildDropdown(GameObject* page, const Art& art) {
   Dropdown* dropdown = DefaultControls::CreateDropdown(s, "Dropdown", {"Novice", "Normal", "Advanced", "Hard", "Pro"},
                                                        light, {480, 90}, 460);
   PutTopLeft(dropdown->gameObject(), 0, 0, 480, 90);
-  Text* chosen = StatusLine("Chosen", s, 0, 100, 280, "Chosen: Novice");
-  Text* changes = StatusLine("Changes", s, 280, 100, 200, "Changes: 0");
+  Text* chosen = StatusLine("Chosen", s, 0, 100, 300, "Chosen: Novice");
+  Text* changes = StatusLine("Changes", s, 310, 100, 170, "Changes: 0");
   auto count = std::make_shared<int>(0);
   Dropdown* dd = dropdown;
   dropdown->onValueChanged.AddListener([=](int v) {
