@@ -76,7 +76,9 @@ TEST_F(MixerTest, PitchTwoDoublesFrequencyAndPlaybackSpeed) {
   auto out = device.Render(SR / 4);
   EXPECT_NEAR(Frequency(out), 960, 10);
   EXPECT_NEAR(mixer.GetTime(v), 0.5f, 1e-3);
-  device.Advance(0.25);  // 0.5 s more of the clip: the end
+  device.Advance(0.25);  // 0.5 s more of the clip: the end...
+  EXPECT_NEAR(mixer.GetTime(v), 1.0f, 1e-3);
+  device.Advance((AudioMixer::FADE_OUT_FRAMES + 16.0) / SR);  // ...whose last frame fades out
   EXPECT_FALSE(mixer.IsPlaying(v));
   EXPECT_FLOAT_EQ(mixer.GetTime(v), 0);
 }
@@ -263,6 +265,29 @@ TEST_F(MixerTest, StartAboveSilenceFadesInStartInSilenceDoesNot) {
     }
     EXPECT_FLOAT_EQ(out[2 * (AudioMixer::FADE_IN_FRAMES + 4)], 0.5f);
   }
+}
+
+// A clip that does not loop and ends above silence (a loop played once, a WAV cut anywhere): its last
+// frame fades out instead of dropping to zero; then the voice has stopped. One that ends in silence
+// stops at its end.
+TEST_F(MixerTest, EndAboveSilenceFadesOut) {
+  int v = Voice(Constant(0.5f, 0.01f));  // 480 frames
+  mixer.Play(v);
+  auto out = device.Render(480 + AudioMixer::FADE_OUT_FRAMES + 16);
+  EXPECT_FLOAT_EQ(out[2 * 479], 0.5f);
+  EXPECT_GT(out[2 * 481], 0.49f);  // no step down
+  for (int i = 481; i < 480 + AudioMixer::FADE_OUT_FRAMES; ++i) ASSERT_LE(out[2 * i], out[2 * i - 2]);
+  for (int i = 481; i < 480 + AudioMixer::FADE_OUT_FRAMES; ++i) ASSERT_LT(out[2 * i - 2] - out[2 * i], 0.01f);
+  EXPECT_FLOAT_EQ(out[2 * (480 + AudioMixer::FADE_OUT_FRAMES + 8)], 0);
+  EXPECT_FALSE(mixer.IsPlaying(v));
+  EXPECT_FLOAT_EQ(mixer.GetTime(v), 0);
+
+  std::vector<float> decay(480, 0.5f);
+  decay.back() = 0;
+  mixer.SetClip(v, AudioClip::FromMono("decay", decay));
+  mixer.Play(v);
+  device.Render(481);
+  EXPECT_FALSE(mixer.IsPlaying(v));
 }
 
 TEST_F(MixerTest, ClipsStayAliveWhileTheAudioThreadReadsThem) {

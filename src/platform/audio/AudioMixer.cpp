@@ -265,6 +265,11 @@ bool AudioMixer::StartsInSilence(const AudioClip* clip) {
   return std::fabs(clip->data[0]) <= START_SILENCE && std::fabs(clip->data[1]) <= START_SILENCE;
 }
 
+bool AudioMixer::EndsInSilence(const AudioClip* clip) {
+  const float* last = clip->data.data() + 2 * (clip->frames - 1);
+  return std::fabs(last[0]) <= START_SILENCE && std::fabs(last[1]) <= START_SILENCE;
+}
+
 AudioMixer::Playhead AudioMixer::Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn) {
   fadeIn = fadeIn || (posFrames == 0 && !StartsInSilence(clip));
   return Playhead{clip, posFrames, scale, fadeIn ? 0.0f : 1.0f, fadeIn ? 1.0f / FADE_IN_FRAMES : 0.0f, loop, true, true};
@@ -375,10 +380,10 @@ bool AudioMixer::MixPlayhead(Playhead& p, float pitch, int frames, float gL, flo
     int i0 = static_cast<int>(pos);
     float fr = static_cast<float>(pos - i0);
     int i1 = i0 + 1;
-    float l1 = 0, r1 = 0;
+    float l0 = d[2 * i0], r0 = d[2 * i0 + 1];
+    float l1 = l0, r1 = r0;  // past the end of a clip that does not loop: its last frame
     if (i1 < len) { l1 = d[2 * i1]; r1 = d[2 * i1 + 1]; }
     else if (p.loop) { l1 = d[0]; r1 = d[1]; }
-    float l0 = d[2 * i0], r0 = d[2 * i0 + 1];
     float g = fade * p.scale;
     b[2 * i] += (l0 + (l1 - l0) * fr) * g * (gL + dL * i);
     b[2 * i + 1] += (r0 + (r1 - r0) * fr) * g * (gR + dR * i);
@@ -387,10 +392,19 @@ bool AudioMixer::MixPlayhead(Playhead& p, float pitch, int frames, float gL, flo
       if (fade >= 1.0f) { fade = 1.0f; p.fadeStep = 0; }
       else if (fade <= 0.0f) { p.active = false; break; }
     }
+    if (p.holding) continue;
     pos += pitch;
     if (pos >= lenD) {
-      if (!p.loop) { p.active = false; break; }
-      pos = std::fmod(pos, lenD);
+      if (p.loop) {
+        pos = std::fmod(pos, lenD);
+      } else if (EndsInSilence(p.clip)) {
+        p.active = false;
+        break;
+      } else {  // stay on the last frame while it fades
+        pos = lenD - 1;
+        p.holding = true;
+        if (p.fadeStep >= 0) p.fadeStep = -1.0f / FADE_OUT_FRAMES;
+      }
     }
   }
   p.pos = pos;

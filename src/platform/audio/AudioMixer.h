@@ -11,8 +11,8 @@
 //
 // Clicks: starting from inside a clip (or from the start of a clip that does not begin in silence, such
 // as a seamless loop), unpausing and seeking fade in over FADE_IN_FRAMES; stopping,
-// pausing and seeking fade the old sound out over FADE_OUT_FRAMES; volume and pan changes are ramped
-// across a block.
+// pausing and seeking fade the old sound out over FADE_OUT_FRAMES, and so does the last frame of a clip
+// that ends above silence; volume and pan changes are ramped across a block.
 #pragma once
 
 #include <array>
@@ -120,6 +120,7 @@ class AudioMixer {
     bool loop = false;
     bool active = false;
     bool fresh = false;  // not mixed yet: ending it needs no fade
+    bool holding = false;  // past the end of a clip that ends above silence: its last frame fades out
   };
   // Audio-thread state of a voice.
   struct Voice {
@@ -168,6 +169,7 @@ class AudioMixer {
   // audio thread
   void Apply(const Command& c);
   static bool StartsInSilence(const AudioClip* clip);
+  static bool EndsInSilence(const AudioClip* clip);
   static Playhead Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn);
   void StartMain(Voice& v, double posFrames, bool fadeIn);
   void ToTail(Voice& v, Playhead& p, bool transfer);
