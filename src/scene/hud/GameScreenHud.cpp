@@ -90,9 +90,10 @@ namespace GameScreenHud {
 void BuildHuds(GameController& gc, GameObject* screen) {
   const std::vector<Sprite*> avatars = AvatarSprites();
 
-  // The clock of the player to move stands out with a glow; the other is drawn plainly in its colour.
+  // The clock of the player to move glows gold; the other, in its player's colour, sits on a dark halo
+  // that keeps it apart from the plate of the same colour.
   gc.ActPlayerTimeMaterial = {TextLook::Glow, {1.0f, 0.85f, 0.35f, 0.9f}};
-  gc.OtherPlayerTimeMaterial = {TextLook::Outlined, TEXT_SHADOW};
+  gc.OtherPlayerTimeMaterial = {TextLook::Glow, {0.02f, 0.03f, 0.08f, 1}};
 
   // Player 1, at the bottom.
   HudParts h1;

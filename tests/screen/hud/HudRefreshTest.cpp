@@ -122,7 +122,8 @@ TEST_F(HudRefreshTest, ClockTextsRoundUpAndMarkThePlayerToMove) {
   EXPECT_EQ(gc->HUD1TimeText->look(), gc->OtherPlayerTimeMaterial.Look);
   EXPECT_EQ(gc->HUD2TimeText->color(), Color::white());
   EXPECT_EQ(gc->HUD2TimeText->effectColor(), gc->ActPlayerTimeMaterial.EffectColor);
-  ASSERT_NE(gc->ActPlayerTimeMaterial.Look, gc->OtherPlayerTimeMaterial.Look);
+  EXPECT_EQ(gc->HUD1TimeText->effectColor(), gc->OtherPlayerTimeMaterial.EffectColor);
+  ASSERT_NE(gc->ActPlayerTimeMaterial.EffectColor, gc->OtherPlayerTimeMaterial.EffectColor);
 }
 
 TEST_F(HudRefreshTest, HudTapSwapsTrophiesAndClocksOnBothHuds) {
