@@ -10,6 +10,7 @@
 
 #include "audio/synth/MusicTrack.h"
 #include "audio/synth/SoundEffects.h"
+#include "platform/app/Application.h"
 #include "platform/audio/WavFile.h"
 #include "toolkit/log/Mydebug.h"
 
@@ -120,6 +121,8 @@ AudioClipPtr MakeOne(const Maker& m, const std::string& overrideDir) {
 }
 
 }  // namespace
+
+std::string ClipLibrary::OverrideFolder() { return (std::filesystem::path(Application::dataPath()) / "sounds").string(); }
 
 std::string ClipLibrary::FireworksLaunchName(int i) { return "fireworks_launch_" + std::to_string(i + 1); }
 std::string ClipLibrary::FireworksBurstName(int i) { return "fireworks_burst_" + std::to_string(i + 1); }

@@ -24,8 +24,11 @@ class ClipLibrary {
   static constexpr int FIREWORKS_BURST_COUNT = 4;
   static constexpr int MENU_MUSIC_COUNT = 3;
 
-  // Synthesises everything (threads: 0 = as many as the machine has, at most 8). overrideDir may be empty.
+  // Synthesises everything (threads: 0 = as many as the machine has, at most 8). overrideDir may be empty
+  // (no overrides); the game passes OverrideFolder().
   static ClipLibrary Build(const std::string& overrideDir = "", int threads = 0);
+  // The game's override folder: "sounds" in the assets folder.
+  static std::string OverrideFolder();
 
   // nullptr (logged as a warning) for an unknown name.
   AudioClipPtr Get(const std::string& name) const;

@@ -60,6 +60,7 @@ bool Parse(int argc, char** argv, Options& o) {
     }
   }
   if (o.Scene && (!o.Play || o.DryRun || !o.WavDir.empty())) return false;
+  if (o.SoundsDir.empty()) o.SoundsDir = ClipLibrary::OverrideFolder();
   return o.Play || !o.WavDir.empty();
 }
 

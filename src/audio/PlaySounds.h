@@ -6,7 +6,9 @@
 //       plays the game's sounds through the scene's sound components on a timeline (see SoundTour), in a
 //       window (the sound card) or headless (the null device).
 //   vorn --write-wavs DIR [--sounds-dir DIR]
-//       writes every clip as DIR/<name>.wav (16-bit stereo, 48 kHz) and prints its length and peak.
+//       writes every clip as DIR/<name>.wav (16-bit stereo, 48 kHz) and prints its length, peak, RMS and
+//       loudness (see ClipLevels).
+// --sounds-dir is the folder of WAV files that replace clips by name (default: sounds in the assets folder).
 #pragma once
 
 // True when argv holds one of the commands above.
