@@ -43,12 +43,14 @@ int Level(const Options& o, const char* name) {
 }
 
 const char* SELFPLAY_USAGE =
-    "--p1 L --p2 L --games N [--size S] [--seed S] [--clock SEC] [--out DIR] [--save-at N,N,...]  -> "
+    "--p1 L --p2 L --games N [--size S] [--seed S] [--clock SEC] [--out DIR] [--save-at N,N,...] [--save-slower-than MS]  -> "
     "{\"games\", \"p1Wins\", \"p2Wins\", \"ties\", \"averageMoves\", \"times\": {\"p1\": {...}, \"p2\": {...}}}; "
-    "--out saves every final position and, with --save-at, the positions with those token counts";
+    "--out saves every final position and, with --save-at, the positions with those token counts, with "
+    "--save-slower-than MS the positions whose move took longer";
 CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args) {
   return RunCommand("selfplay", SELFPLAY_USAGE, [&] {
-    const Options o(args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at"}, {});
+    const Options o(args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at", "--save-slower-than"},
+                    {});
     if (!o.Positional().empty()) throw UsageError("no positional arguments expected");
     const int levels[3] = {0, Level(o, "--p1"), Level(o, "--p2")};
     const long long games = o.GetInt("--games", 0);
@@ -61,6 +63,8 @@ CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args)
     const auto out = o.Get("--out");
     const std::vector<int> saveAt = ParseCounts(o.Get("--save-at").value_or(""));
     if (!saveAt.empty() && !out) throw UsageError("--save-at needs --out");
+    const auto slowerThan = o.GetInt("--save-slower-than");
+    if (slowerThan && !out) throw UsageError("--save-slower-than needs --out");
     if (out) std::filesystem::create_directories(*out);
 
     VornGameState::GameTimeLimit = static_cast<int>(clock);
@@ -84,6 +88,8 @@ CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args)
         const FMove move = ai.GetMove(state, levels[mover], true, nullptr);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         times[mover].Ms.push_back(ms);
+        if (slowerThan && ms > static_cast<double>(*slowerThan))
+          state.Save(stem + "-t" + std::to_string(state.MoveList.size()) + "-slow.xml");
         if (clock > 0) (mover == 1 ? state.Player1TimeLeft : state.Player2TimeLeft) -= static_cast<float>(ms / 1000.0);
         if (!ai.DoMoveWithChecks(state, move)) throw std::runtime_error("the computer chose an impossible move");
         if (ai.IsEndOfGame(state)) break;

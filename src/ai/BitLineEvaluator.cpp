@@ -53,6 +53,17 @@ void BitLineEvaluator::Load(const VornGameState& gameState) {
   own = gameState.ActPlayer;
   table = SnakeScore::Table(own);
   for (auto& b : bits) b.fill(0);
+  if (n != onBoardSize) {
+    onBoardSize = n;
+    onBoard.fill(0);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        onBoard[static_cast<size_t>(ROW_MASKS + y)] |= uint64_t{1} << x;
+        onBoard[static_cast<size_t>(UP_RIGHT_MASKS + x - (y >> 1) + n)] |= uint64_t{1} << y;
+        onBoard[static_cast<size_t>(DOWN_RIGHT_MASKS + x + ((y + 1) >> 1))] |= uint64_t{1} << (n - 1 - y);
+      }
+  }
+  tokensOf = {0, 0};
   bounds.MinX = bounds.MinY = INT32_MAX;
   bounds.MaxX = bounds.MaxY = INT32_MIN;
   tokenCount = 0;
@@ -60,7 +71,10 @@ void BitLineEvaluator::Load(const VornGameState& gameState) {
   for (const FMove& m : gameState.MoveList) {
     ++tokenCount;
     ExtendBounds(m.Cell);
-    if (m.Value == 1 || m.Value == 2) SetBits(m.Cell, m.Value, true);
+    if (m.Value == 1 || m.Value == 2) {
+      SetBits(m.Cell, m.Value, true);
+      ++tokensOf[static_cast<size_t>(m.Value - 1)];
+    }
     if (m.Value == own)
       positionScore += static_cast<uint32_t>(std::min({m.Cell.X, m.Cell.Y, n - 1 - m.Cell.X, n - 1 - m.Cell.Y}));
   }
@@ -83,7 +97,10 @@ void BitLineEvaluator::Place(const FMove& move) {
 
   ++tokenCount;
   ExtendBounds(move.Cell);
-  if (move.Value == 1 || move.Value == 2) SetBits(move.Cell, move.Value, true);
+  if (move.Value == 1 || move.Value == 2) {
+    SetBits(move.Cell, move.Value, true);
+    ++tokensOf[static_cast<size_t>(move.Value - 1)];
+  }
   if (move.Value == own)
     positionScore += static_cast<uint32_t>(
         std::min({move.Cell.X, move.Cell.Y, n - 1 - move.Cell.X, n - 1 - move.Cell.Y}));
@@ -119,8 +136,11 @@ bool BitLineEvaluator::Remove(const FMove& move) {
   const int x = move.Cell.X, y = move.Cell.Y;
   // The cell's value is read back from the masks: the caller's move may carry another value.
   const uint64_t bit = uint64_t{1} << x;
-  if (bits[0][static_cast<size_t>(ROW_MASKS + y)] & bit) SetBits(move.Cell, 1, false);
-  if (bits[1][static_cast<size_t>(ROW_MASKS + y)] & bit) SetBits(move.Cell, 2, false);
+  for (int player = 1; player <= 2; ++player)
+    if (bits[static_cast<size_t>(player - 1)][static_cast<size_t>(ROW_MASKS + y)] & bit) {
+      SetBits(move.Cell, player, false);
+      --tokensOf[static_cast<size_t>(player - 1)];
+    }
   --tokenCount;
   bounds = f.Bounds;
   total = f.Total;
@@ -134,6 +154,18 @@ bool BitLineEvaluator::Remove(const FMove& move) {
       lineScores[static_cast<size_t>(f.Line[static_cast<size_t>(i)])] = f.Old[static_cast<size_t>(i)];
   }
   return true;
+}
+
+bool BitLineEvaluator::HasFreeFive(uint8_t player) const {
+  const auto& other = bits[static_cast<size_t>(2 - player)];
+  auto anyFive = [&](int from, int count) {
+    for (int i = from; i < from + count; ++i) {
+      const uint64_t f = onBoard[static_cast<size_t>(i)] & ~other[static_cast<size_t>(i)];
+      if (f & f >> 1 & f >> 2 & f >> 3 & f >> 4) return true;
+    }
+    return false;
+  };
+  return anyFive(ROW_MASKS, n) || anyFive(UP_RIGHT_MASKS, 2 * n) || anyFive(DOWN_RIGHT_MASKS, 2 * n);
 }
 
 void BitLineEvaluator::SetBits(Int2 c, int player, bool on) {

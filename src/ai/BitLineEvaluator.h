@@ -35,6 +35,11 @@ class BitLineEvaluator {
   // The own tokens' distances from the nearest edge.
   int TokenPositionScore() const { return static_cast<int>(positionScore); }
   uint8_t OwnPlayer() const { return own; }
+  // Tokens of player 1 or 2 on the position.
+  int TokenCountOf(uint8_t player) const { return tokensOf[static_cast<size_t>(player - 1)]; }
+  // Whether some line of any axis still has five cells in a row, all on the board, without a token of
+  // the other player (the rule book's can-still-win scan, for player 1 or 2).
+  bool HasFreeFive(uint8_t player) const;
   int TableArraySize() const { return n; }
   size_t TokenCount() const { return tokenCount; }
 
@@ -74,9 +79,13 @@ class BitLineEvaluator {
   uint8_t own = 0;
   const int32_t* table = nullptr;
   size_t tokenCount = 0;
+  std::array<int, 2> tokensOf{};
   // [player - 1][line]: rows by Y (bit X); UpRight lines by X - Y/2 + N (bit Y); DownRight lines by
   // X + (Y+1)/2 (bit N-1-Y, so that bits run in the line's direction).
   std::array<std::array<uint64_t, 5 * MAX_SIZE>, 2> bits{};
+  // The same lines' cells that lie on the board, for the board size onBoardSize.
+  std::array<uint64_t, 5 * MAX_SIZE> onBoard{};
+  int onBoardSize = -1;
   Box bounds;
   Region area;
   uint32_t total = 0;

@@ -143,6 +143,7 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
   bool IsSearchState(const VornGameState& gameState) const {
     return &gameState == searchState.load(std::memory_order_relaxed);
   }
+  bool SearchIsEndOfGame(VornGameState& gameState);
   void EnsureTempArrays(int tableArraySize);
   void SyncSearchInterest();
   // Writes a tracker's interest into the scratch fields, as a call outside a search leaves them.

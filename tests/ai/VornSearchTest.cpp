@@ -85,6 +85,52 @@ TEST(VornSearch, EndOfGameMatchesThePlainTest) {
   }
 }
 
+TEST(VornSearch, EndOfGameOnTheSearchCopyMatchesTheRuleBook) {
+  // Placing and taking back on the search's copy, from sparse to nearly full boards: the same answer,
+  // result, winning cells and count as the rule book on the same position.
+  std::mt19937 gen(35);
+  const int sizes[] = {4, 5, 6, 7, 9, 15, 19};
+  int outcomes[4] = {0, 0, 0, 0};
+  for (int round = 0; round < 400; ++round) {
+    const int n = sizes[round % 7];
+    VornGameState work = RandomPosition(gen, n, std::uniform_int_distribution<int>(0, n * n - 1)(gen));
+    TestVornAI ai(work, 1);
+    HexRules rules;
+    ai.SearchStarting(work);
+    std::vector<FMove> placed;
+    for (int step = 0; step < 40; ++step) {
+      const bool place = placed.empty() || (placed.size() < 8 && gen() % 2 == 0);
+      if (place) {
+        std::vector<Int2> empty;
+        for (int y = 0; y < n; ++y)
+          for (int x = 0; x < n; ++x)
+            if (work.Cell(x, y) == 0) empty.emplace_back(x, y);
+        if (empty.empty()) break;
+        const FMove m(empty[gen() % empty.size()], static_cast<uint8_t>(1 + gen() % 2));
+        ai.DoMove(work, m);
+        placed.push_back(m);
+      } else {
+        ai.UndoMove(work, placed.back());
+        placed.pop_back();
+      }
+      VornGameState plain = work.Clone();
+      const int before = ai.debug_counterIsEndOfGame.load(), plainBefore = rules.debug_counterIsEndOfGame.load();
+      const bool end = ai.IsEndOfGame(work);
+      const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step);
+      ASSERT_EQ(end, rules.IsEndOfGame(plain)) << where;
+      ASSERT_EQ(work.Winner, plain.Winner) << where;
+      if (work.Winner == 1 || work.Winner == 2) {
+        ASSERT_EQ(work.WinnerCells, plain.WinnerCells) << where;
+      }
+      ASSERT_EQ(ai.debug_counterIsEndOfGame.load() - before, rules.debug_counterIsEndOfGame.load() - plainBefore);
+      outcomes[work.Winner] += 1;
+    }
+    ai.SearchFinished(work);
+  }
+  // Every kind of result came up.
+  for (int result = 0; result < 4; ++result) EXPECT_GT(outcomes[result], 100) << "result " << result;
+}
+
 TEST(VornSearch, EveryNodeJudgesItsOwnPosition) {
   // A tie that the search derived at one node is not carried to the next; an agreed tie outside a
   // search stays.
