@@ -47,7 +47,7 @@ int SdlBackend::refreshRate() const {
   SDL_DisplayMode mode;
   int display = SDL_GetWindowDisplayIndex(window);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 60;
-  return mode.refresh_rate;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 60;  // 0: the display does not say (virtual X servers)
 }
 
 void SdlBackend::SetVSync(bool on) {
