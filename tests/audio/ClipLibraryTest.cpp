@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
@@ -138,6 +139,32 @@ TEST(ClipLibraryTest, WavWrittenAndReadBackMatches) {
   ClipLibrary overridden = ClipLibrary::Build(dir.string(), 2);
   EXPECT_EQ(overridden.Get(ClipLibrary::BUTTON_CLICK)->GetSamples(), c->GetSamples());
   std::filesystem::remove_all(dir);
+}
+
+// A float WAV as another tool may write it, with samples that are not numbers: loaded, those silenced.
+TEST(ClipLibraryTest, FloatWavLoadsWithNonFiniteSamplesSilenced) {
+  const float samples[] = {0.5f, -0.25f, NAN, INFINITY, -INFINITY, 0.125f};
+  std::vector<uint8_t> b;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  const uint32_t data = sizeof(samples);
+  tag("RIFF"), put(36 + data, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(3, 2) /* float */, put(2, 2);
+  put(48000, 4), put(48000 * 8, 4), put(8, 2), put(32, 2), tag("data"), put(data, 4);
+  const auto* raw = reinterpret_cast<const uint8_t*>(samples);
+  b.insert(b.end(), raw, raw + data);
+  auto path = std::filesystem::temp_directory_path() / "vorn_audio_float.wav";
+  {
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  AudioClipPtr c = WavFile::Load(path.string(), "float");
+  std::filesystem::remove(path);
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->GetSamples(), 3);
+  const float expected[] = {0.5f, -0.25f, 0, 0, 0, 0.125f};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(c->GetInterleaved()[i], expected[i]) << i;
 }
 
 TEST(ClipLibraryTest, UnreadableFilesAreReported) {

@@ -49,6 +49,9 @@ AudioClipPtr WavFile::Load(const std::string& path, const std::string& clipName)
   }
   std::vector<float> pcm = ConvertToMixFormat(spec, buf, len);
   SDL_FreeWAV(buf);
+  // A float file may hold NaN or infinity; one such sample would poison the limiter for good.
+  for (float& v : pcm)
+    if (!std::isfinite(v)) v = 0;
   if (pcm.empty()) {
     Mydebug::LogWarning(std::string("Cannot convert ") + path + ": " + SDL_GetError());
     return nullptr;
