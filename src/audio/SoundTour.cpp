@@ -5,12 +5,12 @@
 #include <iostream>
 #include <memory>
 
+#include "audio/AudioObjects.h"
 #include "audio/FireworksSoundManager.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -74,22 +74,7 @@ SoundTour* BuildSoundTour(const ClipLibrary& lib, bool withListener) {
   CanvasScaler* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->SetReferenceResolution({1080, 1920});
   scaler->SetMatchWidthOrHeight(0.5f);
-  if (withListener) canvas->AddComponent<AudioListener>();
-
-  // The pool: its template starts inactive, as a free source is.
-  GameObject* sound = GameObject::Create("Sound", canvas);
-  sound->SetActive(false);
-  SoundManager* pool = sound->AddComponent<SoundManager>();
-  GameObject* templ = GameObject::Create("Template", sound);
-  pool->AudioSourceTemplate = templ->AddComponent<AudioSource>();
-  templ->SetActive(false);
-  sound->SetActive(true);
-
-  GameObject* musicObject = GameObject::Create("Music", canvas);
-  musicObject->AddComponent<AudioSource>();
-  MusicManager* music = musicObject->AddComponent<MusicManager>();
-  music->MusicAudioList = lib.MenuMusic();
-  music->SetVolume(SoundTour::MUSIC_VOLUME);
+  AudioObjects::Build(canvas, lib, withListener).Music->SetVolume(SoundTour::MUSIC_VOLUME);
 
   GameObject* fireworksObject = Stretch("Fireworks", canvas);
   fireworksObject->SetActive(false);
@@ -98,10 +83,7 @@ SoundTour* BuildSoundTour(const ClipLibrary& lib, bool withListener) {
   GameObject* launch = GameObject::Create("Launch", fireworksObject);
   launch->transform()->SetAnchoredPosition({0, -300});
   fireworks->LaunchPosition = launch->transform();
-  fireworks->ParticleLaunchSounds = lib.FireworksLaunches();
-  fireworks->ParticleExplodeSounds = lib.FireworksBursts();
-  fireworks->LoopSound = lib.Get(ClipLibrary::FIREWORKS_LOOP);
-  fireworks->Music = lib.Get(ClipLibrary::FIREWORKS_MUSIC);
+  AudioObjects::SetFireworksClips(*fireworks, lib);
 
   GameObject* captionObject = Stretch("Caption", canvas);
   Text* caption = captionObject->AddComponent<Text>();
