@@ -230,7 +230,13 @@ TEST(MoveChoiceWorker, BackgroundSearchChoosesAsTheSynchronousOne) {
     TestVornAI sync(s, 21), async(s, 21);
     const FMove expected = sync.GetMove(s, level, true, nullptr);
     async.GetMoveAsync(s, level, true);
-    WaitFor([&] { return async.IsIdle(); });
+    // The statistics may be looked at while the worker counts (atomics: no data race).
+    long long seen = 0;
+    WaitFor([&] {
+      seen += async.debug_counterGetStateValue.load() + async.debug_counterIsEndOfGame.load();
+      return async.IsIdle();
+    });
+    EXPECT_GE(seen, 0);
     EXPECT_EQ(async.ResultMove, expected) << "level " << level;
     EXPECT_EQ(async.debug_counterGetStateValue.load(), sync.debug_counterGetStateValue.load());
   }
