@@ -185,6 +185,7 @@ Button* PlateButton(GameObject* parent, const char* name, const char* label, con
   Button* b = DefaultControls::CreateButton(parent, name, label, res, {w, h});
   PutTopLeft(b->gameObject(), x, y, w, h);
   b->GetComponent<Image>()->SetPixelsPerUnitMultiplier(h < 88 ? 88 / h : 1);  // borders fit low buttons
+  if (h < 88) b->gameObject()->GetComponentInChildren<Text>(true)->SetFontSize(30);
   return b;
 }
 
@@ -288,9 +289,9 @@ void BuildToggles(GameObject* page, const Art& art, const DefaultControls::Resou
 
 // The clamped gliding list with a sideways strip as its third row, and the frame-rate display whose
 // governor the lists vote with.
-void BuildList(GameObject* page, const Art& art, FPSController* fps) {
+void BuildList(GameObject* page, const Art& art, const DefaultControls::Resources& buttons, FPSController* fps) {
   GameObject* s = Section("List", page, 560, 170, 480, 700, "gliding list with a sideways strip");
-  GameObject* go = TopLeft("View", s, 0, 0, 480, 600);
+  GameObject* go = TopLeft("View", s, 0, 0, 480, 540);
   go->SetActive(false);
   auto* list = go->AddComponent<ScrollRectEx>();
   DefaultControls::Resources res;
@@ -370,8 +371,17 @@ void BuildList(GameObject* page, const Art& art, FPSController* fps) {
 
   auto* status = s->AddComponent<ShowcaseScrollStatus>();
   status->View = list;
-  status->State = StatusLine("State", s, 0, 606, 480, "at rest");
-  status->Position = StatusLine("Position", s, 0, 652, 480, "Position 1.00, speed 0");
+  status->State = StatusLine("State", s, 0, 546, 480, "at rest");
+  status->Position = StatusLine("Position", s, 0, 588, 480, "Position 1.00, speed 0");
+
+  // Centring an item and a fling from code.
+  Button* centre = PlateButton(s, "CentreRow", "To row 12", buttons, 0, 640, 230, 60);
+  GameObject* row12Object = content->gameObject()->Find("Row 12");
+  RectTransform* row12 = row12Object ? row12Object->transform() : nullptr;
+  ScrollRectEx* view = list;
+  centre->onClick.AddListener([view, row12] { view->JumpToItem(row12); });
+  Button* fling = PlateButton(s, "Fling", "Fling down", buttons, 250, 640, 230, 60);
+  fling->onClick.AddListener([view] { view->ScrollDownBy(5000); });
 }
 
 FPSController* BuildFrameRate(GameObject* page) {
@@ -583,7 +593,7 @@ GameObject* BuildControlsShowcase(GameObject* showcaseCanvas) {
   BuildDropdown(page, art);
   BuildToggles(page, art, res);
   FPSController* fps = BuildFrameRate(page);
-  BuildList(page, art, fps);
+  BuildList(page, art, res, fps);
   BuildTooltip(page, art, res);
   BuildEffects(page, art, res);
   BuildAttention(page, art, res);

@@ -8,8 +8,9 @@
 // Controls/Buttons/Press and Controls/Buttons/Clicks, Controls/Slider/Slider and Controls/Slider/Value,
 // Controls/Distinct/Slider and Controls/Distinct/Size, Controls/Dropdown/Dropdown with
 // Controls/Dropdown/Chosen and Controls/Dropdown/Changes, Controls/Toggles/Sound, Controls/Toggles/SafeMove,
-// Controls/List/View with Controls/List/State and Controls/List/Position, Controls/Tooltip/Hint,
-// Controls/Effects/Play, Controls/Effects/Pause, Controls/Attention/BlinkAgain, Controls/Back.
+// Controls/List/View with Controls/List/State and Controls/List/Position, Controls/List/CentreRow,
+// Controls/List/Fling, Controls/Tooltip/Hint, Controls/Effects/Play, Controls/Effects/Pause,
+// Controls/Attention/BlinkAgain, Controls/Back.
 #pragma once
 
 class GameObject;
