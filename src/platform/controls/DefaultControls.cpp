@@ -72,6 +72,7 @@ Button* DefaultControls::CreateButton(GameObject* parent, const std::string& nam
 Toggle* DefaultControls::CreateToggle(GameObject* parent, const std::string& name, const std::string& label,
                                       const Resources& res, Vector2 size) {
   GameObject* go = Root(parent, name, size);
+  AddImage(go, nullptr, Color::clear());  // the whole row, label included, takes the tap
   auto* toggle = go->AddComponent<Toggle>();
   const float box = size.y * 0.8f;
   GameObject* background = Child(go, "Background", {box, box});

@@ -4,7 +4,8 @@
 // is a child of parent, anchored at the parent's centre.
 //
 //   Button        Image + Button, child "Text"
-//   Toggle        Toggle, "Background" (Image) / "Checkmark" (Image), "Label"
+//   Toggle        Image (clear, takes taps on the whole row) + Toggle, "Background" (Image) /
+//                 "Checkmark" (Image), "Label"
 //   Slider        Slider, "Background", "Fill Area"/"Fill", "Handle Slide Area"/"Handle"
 //   Dropdown      Image + Dropdown, "Label", "Arrow", "Template" (inactive; ScrollRect) /
 //                 "Viewport" (mask) / "Content" / "Item" (Toggle) / "Item Background", "Item Checkmark",
