@@ -8,9 +8,11 @@
 #include <vector>
 
 namespace {
+// Never destroyed: textures held in other static stores (pictures, font atlases) leave it during the
+// program's exit, in whatever order those stores go.
 std::vector<Texture*>& liveTextures() {
-  static std::vector<Texture*> list;
-  return list;
+  static auto* list = new std::vector<Texture*>;
+  return *list;
 }
 
 SDL_Surface* ToRgba(SDL_Surface* s) {
