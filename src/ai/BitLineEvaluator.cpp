@@ -15,10 +15,8 @@ constexpr int REGION_MARGIN = 4;
 // the board it is empty (every token lies inside the region); off the board it counts as the opponent
 // of the last token inside.
 int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, const int32_t* table) {
+  // Every token lies inside the region, so the masks hold nothing beyond the line's length.
   if (length < 5) return 0;
-  const uint64_t keep = length >= 64 ? ~uint64_t{0} : (uint64_t{1} << length) - 1;
-  m1 &= keep;
-  m2 &= keep;
   const uint64_t any = m1 | m2;
   if (any == 0) return 0;
   if (length == 5) {
@@ -30,9 +28,13 @@ int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, con
     }
     return SnakeScore::TableScore(table[m1 | m2 << 6]);
   }
+  const uint64_t inner = any >> 1;
+  if (inner == 0) return 0;
+  // The leading windows with empty inner cells score nothing and each skips the next three: the first
+  // window examined that holds a token starts at the multiple of 4 just below the first token.
   uint32_t sum = 0;
   const int windows = length - 5;
-  for (int p = 0; p < windows;) {
+  for (int p = 4 * (std::countr_zero(inner) / 4); p < windows;) {
     // Windows whose inner cells are all empty score nothing.
     if ((any >> (p + 1)) == 0) break;
     const int32_t e = table[((m1 >> p) & 63) | ((m2 >> p) & 63) << 6];
