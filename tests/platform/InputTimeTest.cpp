@@ -3,9 +3,15 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "platform/app/ScreenCapture.h"
 #include "platform/input/GuiEvent.h"
 #include "platform/input/Input.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Resources.h"
 
 namespace {
 
@@ -108,6 +114,62 @@ TEST(FrameLoopTest, EventsReachTheGuiHookInOrderBeforeUpdateWithTopLeftPositions
   EXPECT_EQ(probe->positions[0], Vector2(10, 100));
   EXPECT_EQ(probe->pressedInUpdate, 1);
   EXPECT_EQ(Time::frameCount(), 4);
+}
+
+// An image that counts how often the renderer takes it into a frame.
+class CountedImage : public Image {
+ public:
+  Texture* mainTexture() const override {
+    ++draws;
+    return Image::mainTexture();
+  }
+  mutable int draws = 0;
+};
+
+EngineOptions Headless(int w, int h) {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = 1.0f / 60;
+  o.width = w;
+  o.height = h;
+  return o;
+}
+
+// The render interval thins out drawing (the per-frame hooks still run every frame); a capture asked
+// for draws the frame it falls on whatever the interval.
+TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
+  Engine engine(Headless(64, 64));
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  CountedImage* image = GameObject::Create("Image", canvas)->AddComponent<CountedImage>();
+  Application::SetRenderFrameInterval(3);
+  const int first = Time::frameCount();
+  for (int i = 0; i < 12; ++i) engine.Frame();
+  int expected = 0;
+  for (int f = first + 1; f <= first + 12; ++f) expected += f % 3 == 0;
+  EXPECT_EQ(image->draws, expected);
+  EXPECT_EQ(expected, 4);
+  // A frame the interval skips is drawn when a screenshot is pending.
+  while ((Time::frameCount() + 1) % 3 == 0) engine.Frame();
+  const int before = image->draws;
+  ScreenCapture::CaptureScreenshot(::testing::TempDir() + "interval.png");
+  engine.Frame();
+  EXPECT_EQ(image->draws, before + 1);
+  Application::SetRenderFrameInterval(1);
+}
+
+// Pictures are rasterised for the canvas on screen, not for a hidden one that was never laid out.
+TEST(FrameLoopTest, RasterScaleFollowsTheFirstShownCanvas) {
+  Engine engine(Headless(540, 960));
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  hidden->AddComponent<Canvas>();
+  GameObject* shown = GameObject::Create("Shown");
+  shown->AddComponent<Canvas>();
+  shown->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  engine.Frame();
+  EXPECT_FLOAT_EQ(Resources::rasterScale(), 0.5f);
+  Resources::SetRasterScale(1);
 }
 
 TEST(ApplicationTest, OnlyPlainAddressesAreOpenedAndHeadlessRunsOnlyRecordThem) {

@@ -169,8 +169,9 @@ bool Engine::Frame() {
   scenePtr->RunTimers();
   scenePtr->ProcessDestroyQueue();
   scenePtr->RunLayout();
+  // Pictures are rasterised for the first shown canvas (a hidden one keeps the factor of its last layout).
   for (int i = 0; i < scenePtr->rootCount(); ++i)
-    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>()) {
+    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
       Resources::SetRasterScale(c->scaleFactor());
       break;
     }
