@@ -43,14 +43,16 @@ int Level(const Options& o, const char* name) {
 }
 
 const char* SELFPLAY_USAGE =
-    "--p1 L --p2 L --games N [--size S] [--seed S] [--clock SEC] [--out DIR] [--save-at N,N,...] [--save-slower-than MS]  -> "
+    "--p1 L --p2 L --games N [--size S] [--seed S] [--clock SEC] [--out DIR] [--save-at N,N,...] "
+    "[--save-slower-than MS]  -> "
     "{\"games\", \"p1Wins\", \"p2Wins\", \"ties\", \"averageMoves\", \"times\": {\"p1\": {...}, \"p2\": {...}}}; "
     "--out saves every final position and, with --save-at, the positions with those token counts, with "
     "--save-slower-than MS the positions whose move took longer";
 CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args) {
   return RunCommand("selfplay", SELFPLAY_USAGE, [&] {
-    const Options o(args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at", "--save-slower-than"},
-                    {});
+    const Options o(
+        args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at", "--save-slower-than"},
+        {});
     if (!o.Positional().empty()) throw UsageError("no positional arguments expected");
     const int levels[3] = {0, Level(o, "--p1"), Level(o, "--p2")};
     const long long games = o.GetInt("--games", 0);

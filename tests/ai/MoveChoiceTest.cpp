@@ -40,7 +40,7 @@ struct Restore {
 
 // A position with n tokens in a loose cluster around the centre of a 15-board, no five.
 VornGameState Cluster(int n, uint8_t act) {
-  static const FMove tokens[] = {{7, 7, 1}, {8, 7, 2}, {7, 8, 1}, {6, 6, 2}, {8, 8, 1}, {9, 6, 2},
+  static const FMove tokens[] = {{7, 7, 1}, {8, 7, 2}, {7, 8, 1}, {6, 6, 2}, {8, 8, 1},  {9, 6, 2},
                                  {6, 8, 1}, {5, 7, 2}, {9, 9, 1}, {6, 9, 2}, {10, 8, 1}, {7, 5, 2}};
   return MakeState(15, std::vector<FMove>(tokens, tokens + n), act);
 }
@@ -76,8 +76,9 @@ TEST(MoveChoice, OddTablesAreLoggedAndUsed) {
   EXPECT_EQ(ai.GetRandomNth(0), 0);
   EXPECT_EQ(CountMessages(log, "LevelConstants.NthBestMoveDistribution[levelAI] must NOT contain 0"), 1);
   EXPECT_EQ(ai.GetMaxTurns(0, s), 3);
-  EXPECT_EQ(CountMessages(log, "MaxTurns must be even, because GetLineScore()'s scores sor snakes are tuned for that. "
-                               "Maxturns = 3."),
+  EXPECT_EQ(CountMessages(log,
+                          "MaxTurns must be even, because GetLineScore()'s scores sor snakes are tuned for that. "
+                          "Maxturns = 3."),
             1);
   for (auto& e : log.Entries()) EXPECT_EQ(e.Level, LogLevel::Error) << e.Message;
 }
@@ -206,13 +207,13 @@ TEST(MoveChoice, StatisticsLine) {
   const auto messages = log.Messages();
   ASSERT_EQ(messages.size(), 1u);
   const int calls = ai.debug_counterGetPossibleMoves.load(), sum = ai.debug_counterSumPossibleMoves.load();
-  const std::string expected = "GetMove\\(\\) finished\\. ActPlayer:2\\.  Time: [0-9]+\\.[0-9]{2} sec\\. "
-                               "MaxInterestingPossibleMovesPerTurn=21  counterIsEndOfGame=" +
-                               std::to_string(ai.debug_counterIsEndOfGame.load()) +
-                               "  counterGetStateValue=" + std::to_string(ai.debug_counterGetStateValue.load()) +
-                               "  counterGetPossibleMoves=" + std::to_string(calls) +
-                               "  counterSumPossibleMoves=" + std::to_string(sum) +
-                               "  avgSumPossibleMoves=([0-9]+\\.[0-9])   POSSIBLE_MOVES_ORDERING_MAXSCORE=24";
+  const std::string expected =
+      "GetMove\\(\\) finished\\. ActPlayer:2\\.  Time: [0-9]+\\.[0-9]{2} sec\\. "
+      "MaxInterestingPossibleMovesPerTurn=21  counterIsEndOfGame=" +
+      std::to_string(ai.debug_counterIsEndOfGame.load()) +
+      "  counterGetStateValue=" + std::to_string(ai.debug_counterGetStateValue.load()) +
+      "  counterGetPossibleMoves=" + std::to_string(calls) + "  counterSumPossibleMoves=" + std::to_string(sum) +
+      "  avgSumPossibleMoves=([0-9]+\\.[0-9])   POSSIBLE_MOVES_ORDERING_MAXSCORE=24";
   std::smatch match;
   ASSERT_TRUE(std::regex_match(messages[0], match, std::regex(expected))) << messages[0];
   EXPECT_NEAR(std::stod(match[1].str()), static_cast<double>(sum) / calls, 0.05);

@@ -40,9 +40,7 @@ TEST(SearchResources, NoAllocationPerNodeBeyondTheCandidateList) {
   GTEST_SKIP() << "allocations are not counted under a sanitizer";
 #endif
   std::mt19937 gen(41);
-  const struct {
-    int size, tokens, depth;
-  } cases[] = {{15, 14, 4}, {15, 30, 4}, {19, 45, 4}, {9, 20, 4}, {15, 20, 6}};
+  const struct { int size, tokens, depth; } cases[] = {{15, 14, 4}, {15, 30, 4}, {19, 45, 4}, {9, 20, 4}, {15, 20, 6}};
   for (const auto& c : cases) {
     const VornGameState s = RandomPosition(gen, c.size, c.tokens);
     TestVornAI ai(s, 3);
