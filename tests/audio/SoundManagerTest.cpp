@@ -231,6 +231,17 @@ TEST_F(SoundManagerTest, NearSilentMasterVolumeIgnoresNewSounds) {
   EXPECT_TRUE(Source(0)->isPlaying());
 }
 
+TEST_F(SoundManagerTest, EmptyClipsAreIgnored) {
+  ScopedLogCapture log;
+  manager->Play(nullptr);
+  manager->PlayDedicated(nullptr, 0.5f, true);
+  EXPECT_EQ(PoolSize(), 1);
+  EXPECT_FALSE(Source(0)->isPlaying());
+  EXPECT_FLOAT_EQ(Source(0)->volume(), 1);
+  EXPECT_FALSE(Source(0)->loop());
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(SoundManagerTest, AllExceptOperationsSpareListedClipsAndOneShotsOnlyByEmptyEntry) {
   manager->PlayDedicated(loopA, 1, true);
   manager->PlayDedicated(loopB, 1, true);
