@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
@@ -25,12 +26,17 @@ class ShowcaseScrollStatus : public Component {
                         : y <= 0.001f      ? "stopped at the bottom"
                         : y >= 0.999f      ? "stopped at the top"
                                            : "at rest";
-    if (State) State->SetText(state);
+    // Lines kept between frames: an unchanged or same-length text costs no allocation.
+    if (State) {
+      stateLine.assign(state);
+      State->SetText(stateLine);
+    }
     if (Position) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "Position %.2f, speed %d", std::fabs(y) < 0.005f ? 0.0f : y,
                     static_cast<int>(std::lround(speed)));
-      Position->SetText(buf);
+      positionLine.assign(buf);
+      Position->SetText(positionLine);
     }
   }
   void VisitReferences(ReferenceVisitor& v) override {
@@ -39,4 +45,7 @@ class ShowcaseScrollStatus : public Component {
     v(State);
     v(Position);
   }
+
+ private:
+  std::string stateLine, positionLine;
 };
