@@ -7,6 +7,7 @@
 
 #include "scene/art/AvatarArt.h"
 #include "scene/hud/HudSceneKit.h"
+#include "scene/hud/HudStripWidth.h"
 #include "screen/GameController.h"
 #include "toolkit/attention/RotateAndPulse.h"
 #include "toolkit/common/SpriteSelector.h"
@@ -80,7 +81,9 @@ Vector2 SideButtonPosition() { return {-(MARGIN + INSET + TOKEN + 40 + SIDE_BUTT
 
 GameObject* MakeStrip(const char* name, GameObject* screen, bool top) {
   const float y = top ? 1.0f : 0.0f;
-  return Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, GameScreenHud::HUD_HEIGHT}});
+  GameObject* strip = Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, GameScreenHud::HUD_HEIGHT}});
+  strip->AddComponent<HudStripWidth>();
+  return strip;
 }
 
 }  // namespace
