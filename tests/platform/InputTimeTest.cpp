@@ -3,6 +3,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "platform/app/Screen.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/input/GuiEvent.h"
 #include "platform/input/Input.h"
@@ -158,7 +159,8 @@ TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   Application::SetRenderFrameInterval(1);
 }
 
-// Pictures are rasterised for the canvas on screen, not for a hidden one that was never laid out.
+// Pictures are rasterised for the canvas on screen, not for a hidden one that was never laid out; at
+// once for the first frame, and after a resize only once the new size has held for a few frames.
 TEST(FrameLoopTest, RasterScaleFollowsTheFirstShownCanvas) {
   Engine engine(Headless(540, 960));
   GameObject* hidden = GameObject::Create("Hidden");
@@ -169,6 +171,15 @@ TEST(FrameLoopTest, RasterScaleFollowsTheFirstShownCanvas) {
   shown->AddComponent<CanvasScaler>()->SetReferenceResolution({1080, 1920});
   engine.Frame();
   EXPECT_FLOAT_EQ(Resources::rasterScale(), 0.5f);
+  Screen::SetSize(1080, 1920);  // as a resize event does
+  int frames = 0;
+  while (Resources::rasterScale() != 1.0f && frames < 100) {
+    engine.Frame();
+    ++frames;
+  }
+  EXPECT_FLOAT_EQ(Resources::rasterScale(), 1.0f);
+  EXPECT_GT(frames, 2);
+  EXPECT_LT(frames, 30);
   Resources::SetRasterScale(1);
 }
 

@@ -169,12 +169,7 @@ bool Engine::Frame() {
   scenePtr->RunTimers();
   scenePtr->ProcessDestroyQueue();
   scenePtr->RunLayout();
-  // Pictures are rasterised for the first shown canvas (a hidden one keeps the factor of its last layout).
-  for (int i = 0; i < scenePtr->rootCount(); ++i)
-    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
-      Resources::SetRasterScale(c->scaleFactor());
-      break;
-    }
+  UpdateRasterScale();
 
   backendPtr->SetVSync(Application::vSyncCount() > 0);
   if (Application::willCurrentFrameRender() || ScreenCapture::HasPending()) {
@@ -190,6 +185,28 @@ bool Engine::Frame() {
   if (Application::isQuitRequested()) running = false;
   if (running) Pace();
   return running;
+}
+
+// Pictures are rasterised for the first shown canvas (a hidden one keeps the factor of its last layout).
+// The first factor applies at once; later changes (a window being resized) wait until the factor has
+// held for a few frames, so that a resize does not rasterise every picture again in every frame.
+void Engine::UpdateRasterScale() {
+  constexpr int SETTLE_FRAMES = 8;
+  for (int i = 0; i < scenePtr->rootCount(); ++i)
+    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+      const float factor = c->scaleFactor();
+      if (factor != wantedRasterScale) {
+        wantedRasterScale = factor;
+        rasterSteadyFrames = 0;
+      } else if (rasterSteadyFrames < SETTLE_FRAMES) {
+        ++rasterSteadyFrames;
+      }
+      if (!rasterScaleApplied || rasterSteadyFrames >= SETTLE_FRAMES) {
+        Resources::SetRasterScale(factor);
+        rasterScaleApplied = true;
+      }
+      return;
+    }
 }
 
 void Engine::Pace() {

@@ -7,7 +7,7 @@
 //   3. Start (pending), Update, LateUpdate
 //   4. timers of ExecuteAfter
 //   5. deferred destructions
-//   6. layout (canvas sizes, layout controllers, rectangle size hooks)
+//   6. layout (canvas sizes, layout controllers, rectangle size hooks); the pictures' raster scale
 //   7. drawing, when the render interval says so (or a capture is pending), then present
 //   8. end-of-frame captures, then the frame driver's end of frame
 //   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
@@ -53,6 +53,7 @@ class Engine {
   void ApplyEvent(const InputEvent& e);
   void Draw();
   void Pace();
+  void UpdateRasterScale();
 
   EngineOptions opts;
   std::unique_ptr<Backend> backendPtr;
@@ -66,4 +67,7 @@ class Engine {
   bool running = true;
   int exitStatus = 0;
   bool drawnThisFrame = false;
+  float wantedRasterScale = 0;
+  int rasterSteadyFrames = 0;
+  bool rasterScaleApplied = false;
 };
