@@ -33,6 +33,7 @@
 #include "toolkit/effects/ColorHueEffect.h"
 #include "toolkit/effects/SizeEffect.h"
 #include "toolkit/fps/FPSController.h"
+#include "toolkit/fps/FPSVoter.h"
 #include "toolkit/graphics/MoveObjectAlongPolygon2D.h"
 #include "toolkit/graphics/ParticleSystemShapeResizer.h"
 #include "toolkit/showcase/ShowcaseGovernorReset.h"
@@ -384,7 +385,9 @@ void BuildList(GameObject* page, const Art& art, const DefaultControls::Resource
   fling->onClick.AddListener([view] { view->ScrollDownBy(5000); });
 }
 
-FPSController* BuildFrameRate(GameObject* page) {
+// The governor's display; it draws every third frame at rest and every frame while a list moves, or
+// always when "Full rate" casts a standing vote.
+FPSController* BuildFrameRate(GameObject* page, const DefaultControls::Resources& res) {
   GameObject* s = Section("FrameRate", page, 560, 940, 480, 60, "frame-rate governor");
   GameObject* go = TopLeft("Display", s, 0, 0, 220, 60);
   go->SetActive(false);
@@ -396,9 +399,13 @@ FPSController* BuildFrameRate(GameObject* page) {
   fps->Mode = FPSController::ControlFPSMode::AutoVSyncFromVotes;
   fps->BackgroundImage = back;
   fps->TextFPS = text;
-  Label(TopLeft("Note", s, 240, 0, 240, 60), "full rate while the lists move", 26, kCaption)
-      ->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
   go->SetActive(true);
+  GameObject* voterObject = GameObject::Create("Voter", s);
+  voterObject->SetActive(false);
+  voterObject->AddComponent<FPSVoter>()->FPSController = fps;
+  Toggle* full = DefaultControls::CreateToggle(s, "FullRate", "Full rate", res, {240, 60});
+  PutTopLeft(full->gameObject(), 240, 0, 240, 60);
+  full->onValueChanged.AddListener([voterObject](bool on) { voterObject->SetActive(on); });
   return fps;
 }
 
@@ -592,7 +599,7 @@ GameObject* BuildControlsShowcase(GameObject* showcaseCanvas) {
   BuildSliders(page, res);
   BuildDropdown(page, art);
   BuildToggles(page, art, res);
-  FPSController* fps = BuildFrameRate(page);
+  FPSController* fps = BuildFrameRate(page, res);
   BuildList(page, art, res, fps);
   BuildTooltip(page, art, res);
   BuildEffects(page, art, res);

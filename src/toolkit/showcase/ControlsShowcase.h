@@ -10,7 +10,7 @@
 // Controls/Dropdown/Chosen and Controls/Dropdown/Changes, Controls/Toggles/Sound, Controls/Toggles/SafeMove,
 // Controls/List/View with Controls/List/State and Controls/List/Position, Controls/List/CentreRow,
 // Controls/List/Fling, Controls/Tooltip/Hint, Controls/Effects/Play, Controls/Effects/Pause,
-// Controls/Attention/BlinkAgain, Controls/Back.
+// Controls/FrameRate/Display/Text, Controls/FrameRate/FullRate, Controls/Attention/BlinkAgain, Controls/Back.
 #pragma once
 
 class GameObject;
