@@ -41,10 +41,9 @@ class InterestTracker {
   bool masks = false;
   PaddedBoard board;
   std::vector<int> interest;  // by bordered index
-  // Per interest value 1..24 (24: 24 or more): the cells by row as X bits, the rows holding any, count.
+  // Per interest value 1..24 (24: 24 or more): the cells by row as X bits, and the rows holding any.
   std::vector<uint64_t> bucketRows;  // [bucket * n + y]
   std::array<uint64_t, MAX_BUCKET + 1> bucketRowsUsed{};
-  std::array<int, MAX_BUCKET + 1> bucketCount{};
   std::vector<Walk> walks;  // scratch of Place and Remove
   std::vector<int16_t> cellX, cellY;  // by bordered index
 
