@@ -102,6 +102,42 @@ TEST(TextLayoutTest, TagColoursReachTheVerticesAndTheGraphicAlphaMultipliesThem)
   EXPECT_EQ(t->GetMesh(1).currentVertCount(), 16);  // outline quads first, then the glyphs
 }
 
+// Counts mesh builds.
+class CountedText : public Text {
+ public:
+  int builds = 0;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& vh) override {
+    ++builds;
+    Text::OnPopulateMesh(vh);
+  }
+};
+
+// The preferred width is the widest line between explicit breaks, whatever the wrapping; asking for it
+// (layout groups do in every pass) rebuilds nothing.
+TEST(TextLayoutTest, PreferredWidthIsTheWidestUnwrappedLineAndCostsNoRebuild) {
+  TextFixture f;
+  GameObject* go = CanvasFixture::At("Counted", f.canvas, 0, 0, 150, 400);
+  CountedText* t = go->AddComponent<CountedText>();
+  t->SetFontSize(40);
+  t->SetText("one two three four\nfive");
+  t->GetMesh(1);
+  EXPECT_GE(t->lineCount(), 4);
+  const int builds = t->builds;
+  const float wrappedAsk = t->preferredWidth();
+  EXPECT_EQ(t->preferredWidth(), wrappedAsk);
+  t->GetMesh(1);
+  EXPECT_EQ(t->builds, builds);
+  EXPECT_GE(t->lineCount(), 4);  // still wrapped
+
+  Text* single = f.Make("one two three four", 2000, 100);
+  float x0, x1, y0, y1;
+  TextFixture::Bounds(single->GetMesh(1), x0, x1, y0, y1);
+  EXPECT_NEAR(wrappedAsk, x1 - x0, 6);
+  EXPECT_EQ(single->preferredWidth(), wrappedAsk);
+}
+
 // A kerned pair pulls its second glyph towards the first, and every later glyph with it.
 TEST(TextLayoutTest, KerningMovesTheSecondGlyphOfThePair) {
   TextFixture f;

@@ -157,15 +157,23 @@ std::string Text::FindLinkAt(Vector2 screenPoint) {
   return i >= 0 ? linkIds[i] : std::string();
 }
 
+// The widest line between explicit line breaks, from the advances of the current mesh: asking (as layout
+// groups do in every layout pass) neither lays the text out again nor rebuilds its mesh.
 float Text::preferredWidth() {
   GetMesh();
   float scale = builtCanvasScale() > 0 ? builtCanvasScale() : 1;
-  FontAtlas* atlas = AtlasFor(scale);
-  Layout(*atlas, 1e30f);
-  float w = 0;
-  for (auto& l : lines) w = std::max(w, l.width);
-  SetVerticesDirty();  // the mesh's own layout was replaced
-  return w / scale;
+  float widest = 0;
+  size_t start = 0;
+  for (size_t i = 0; i <= chars.size(); ++i) {
+    if (i < chars.size() && chars[i].codepoint != '\n') continue;
+    size_t end = i;
+    while (end > start && IsBlank(chars[end - 1].codepoint)) --end;
+    float w = 0;
+    for (size_t k = start; k < end; ++k) w += advances[k];
+    widest = std::max(widest, w);
+    start = i + 1;
+  }
+  return widest / scale;
 }
 
 float Text::preferredHeight() {
