@@ -62,6 +62,9 @@ TEST_F(MixerTest, PanLawKeepsPowerAndCentreIsUnity) {
     float angle = (pan + 1) * std::numbers::pi_v<float> / 4;
     EXPECT_NEAR(l, 0.25f * std::numbers::sqrt2_v<float> * std::cos(angle), 1e-5);
     EXPECT_NEAR(r, 0.25f * std::numbers::sqrt2_v<float> * std::sin(angle), 1e-5);
+    // Set before the start, the pan holds from the first block on (no sweep from the centre).
+    EXPECT_NEAR(out[2 * 200], l, 1e-5);
+    EXPECT_NEAR(out[2 * 200 + 1], r, 1e-5);
   }
   float l, r;
   AudioMixer::PanGains(0, l, r);

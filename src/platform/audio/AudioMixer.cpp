@@ -421,19 +421,29 @@ void AudioMixer::RenderBlock(float* out, int frames) {
     PanGains(v.pan, tl, tr);
     tl *= v.volume;
     tr *= v.volume;
+    if (!v.sounded) {  // nothing heard yet at the old gains: start at the new ones
+      v.gainL = tl;
+      v.gainR = tr;
+    }
     const float dl = (tl - v.gainL) * inv, dr = (tr - v.gainR) * inv;
+    bool sounding = v.main.active;
     if (v.main.active && !MixPlayhead(v.main, v.pitch, frames, v.gainL, v.gainR, dl, dr)) {
       if (v.state == PlayState::Playing) {  // reached the end of a clip that does not loop
         v.state = PlayState::Stopped;
         v.position = 0;
       }
     }
-    for (auto& s : v.shots)
+    for (auto& s : v.shots) {
+      sounding = sounding || s.active;
       if (s.active && !MixPlayhead(s, v.pitch, frames, v.gainL, v.gainR, dl, dr)) Drop(s.clip);
-    for (auto& t : v.tails)
+    }
+    for (auto& t : v.tails) {
+      sounding = sounding || t.active;
       if (t.active && !MixPlayhead(t, v.pitch, frames, v.gainL, v.gainR, dl, dr)) Drop(t.clip);
+    }
     v.gainL = tl;
     v.gainR = tr;
+    v.sounded = sounding;
   }
   const float dm = (master - masterGain) * inv;
   for (int i = 0; i < frames; ++i) {

@@ -131,6 +131,7 @@ class AudioMixer {
     PlayState state = PlayState::Stopped;
     double position = 0;  // frames, while not playing
     float gainL = 1, gainR = 1;  // gains at the end of the last block
+    bool sounded = false;        // something was mixed in the last block (else new gains need no ramp)
     Playhead main;
     std::array<Playhead, MAX_ONE_SHOTS> shots;
     std::array<Playhead, MAX_TAILS> tails;
