@@ -158,11 +158,13 @@ void BuildHuds(GameController& gc, GameObject* screen) {
   gc.HUD2TimeText = h2.clock;
   gc.HUD2TokenPlaceHolder = h2.tokenPlace;
 
-  Button* tie = RoundIconButton("ButtonTie", h2.root, At({1, 0.5f}, SideButtonPosition(), {SIDE_BUTTON, SIDE_BUTTON}),
-                                "ui/button_round_gold.svg", "icons/tie.svg");
+  // The offer sits a little high so that its label fits on the plate below it.
+  const Vector2 tieAt = SideButtonPosition() + Vector2{0, 22};
+  Button* tie = RoundIconButton("ButtonTie", h2.root, At({1, 0.5f}, tieAt, {SIDE_BUTTON - 12, SIDE_BUTTON - 12}),
+                                "ui/button_round_gold.svg", "icons/tie.svg", ICON_ON_GOLD);
   tie->onClick.AddListener(&gc, &GameController::ButtonHUD2Tie_Clicked);
-  Text* offer = AddLabel(Make("Label", tie->gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -4}, {260, 50}}),
-                         "Tie?", 40, TEXT_LIGHT);
+  Text* offer = AddLabel(Make("Label", tie->gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 2}, {220, 42}}),
+                         "Tie?", 36, TEXT_LIGHT);
   offer->SetLook(TextLook::Outlined);
   offer->SetEffectColor(TEXT_SHADOW);
   tie->gameObject()->SetActive(false);

@@ -24,6 +24,8 @@ inline constexpr Color TEXT_SHADOW{0.04f, 0.06f, 0.14f, 0.85f};
 inline constexpr Color PANEL_TINT{1, 1, 1, 1};
 inline constexpr Color ICON_TINT{1, 1, 1, 1};
 inline constexpr Color TITLE_DARK{0.12f, 0.16f, 0.30f, 1};
+// Icons on the gold plates are dark: white would fade into the gold.
+inline constexpr Color ICON_ON_GOLD{0.14f, 0.18f, 0.34f, 1};
 
 struct Place {
   Vector2 anchorMin{0.5f, 0.5f};
@@ -93,13 +95,13 @@ inline Button* AddPlainButton(GameObject* go) {
 
 // A round plate with a white icon; pressed and disabled states tint the plate.
 inline Button* RoundIconButton(const std::string& name, GameObject* parent, const Place& p, const char* plate,
-                               const char* icon) {
+                               const char* icon, Color iconTint = ICON_TINT) {
   GameObject* go = Make(name, parent, p);
   Image* img = AddImage(go, plate, Color::white(), true);
   Button* b = go->AddComponent<Button>();
   b->targetGraphic = img;
   GameObject* ic = Make("Icon", go, Fill(p.size.x * 0.2f, p.size.y * 0.2f, p.size.x * 0.2f, p.size.y * 0.2f));
-  AddImage(ic, icon, ICON_TINT);
+  AddImage(ic, icon, iconTint);
   return b;
 }
 
