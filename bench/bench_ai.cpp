@@ -1,8 +1,8 @@
 // Computer opponent cost over the position corpus (tests/data/positions): scoring a position from
 // scratch, the candidate list, the end-of-game test, and one whole GetMove per level. One iteration of
 // the first three is one call on every corpus position; of GetMove, one move on every position, with
-// the median and the largest time of a single move reported as counters (milliseconds) and the
-// scorings per second of the search.
+// the median and the largest time of a move reported as counters (milliseconds) and the scorings per
+// second of the search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "ai/VornAI.h"
 #include "model/LevelConstants.h"
@@ -37,6 +39,20 @@ const std::vector<VornGameState>& Corpus() {
 }
 
 constexpr uint32_t SEED = 1;
+
+// This thread's processor time in seconds: on a shared machine it leaves out the time spent waiting
+// for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 void BM_GetStateScore(benchmark::State& state) {
   const auto& corpus = Corpus();
@@ -72,32 +88,41 @@ void BM_IsEndOfGame(benchmark::State& state) {
 BENCHMARK(BM_IsEndOfGame);
 
 // One move per corpus position at the level (argument), each by a new opponent with the same seed, as
-// the game makes one per board; only GetMove is timed.
+// the game makes one per board; only GetMove is timed. Each position's time is its median over the
+// iterations; the counters give the median and the largest of those over the corpus, in wall-clock and
+// in processor milliseconds.
 void BM_GetMove(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const auto& corpus = Corpus();
-  std::vector<double> ms;
+  std::vector<std::vector<double>> wall(corpus.size()), cpu(corpus.size());
   long long scorings = 0;
   double seconds = 0;
   for (auto _ : state) {
     double iteration = 0;
-    for (const VornGameState& s : corpus) {
-      VornAI ai(s, SEED);
+    for (size_t i = 0; i < corpus.size(); ++i) {
+      VornAI ai(corpus[i], SEED);
+      const double cpuStart = ThreadSeconds();
       const auto start = std::chrono::steady_clock::now();
-      const FMove move = ai.GetMove(s, level, true, nullptr);
+      const FMove move = ai.GetMove(corpus[i], level, true, nullptr);
       const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      cpu[i].push_back((ThreadSeconds() - cpuStart) * 1000.0);
       benchmark::DoNotOptimize(move);
       iteration += t;
-      ms.push_back(t * 1000.0);
+      wall[i].push_back(t * 1000.0);
       scorings += ai.debug_counterGetStateValue.load();
     }
     seconds += iteration;
     state.SetIterationTime(iteration);
   }
-  std::sort(ms.begin(), ms.end());
-  const size_t n = ms.size();
-  state.counters["median_ms"] = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-  state.counters["max_ms"] = ms.back();
+  std::vector<double> wallPerPosition, cpuPerPosition;
+  for (size_t i = 0; i < corpus.size(); ++i) {
+    wallPerPosition.push_back(Median(wall[i]));
+    cpuPerPosition.push_back(Median(cpu[i]));
+  }
+  state.counters["median_ms"] = Median(wallPerPosition);
+  state.counters["max_ms"] = wallPerPosition.back();
+  state.counters["median_cpu_ms"] = Median(cpuPerPosition);
+  state.counters["max_cpu_ms"] = cpuPerPosition.back();
   state.counters["scorings_per_s"] = seconds > 0 ? static_cast<double>(scorings) / seconds : 0;
   state.SetLabel(LevelConstants::Names[static_cast<size_t>(level)]);
 }
