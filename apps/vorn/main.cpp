@@ -55,7 +55,8 @@ int RunGame(int argc, char** argv) {
   }
 
   Engine engine(options);
-  engine.SetClearColor({0.04f, 0.05f, 0.10f, 1});
+  const float* c = GameScreenScene::SCREEN_COLOR;
+  engine.SetClearColor({c[0], c[1], c[2], c[3]});
   const ClipLibrary clips = ClipLibrary::Build(Resources::AssetsFolder() + "/sounds");
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),

@@ -42,7 +42,6 @@ constexpr float BOARD_RASTER = 1.5f;
 constexpr float PULSE_LENGTH = 2.4f;
 constexpr int PULSE_BEATS = 3;
 constexpr float PULSE_GROWTH = 0.12f;
-constexpr Color SCREEN_TINT{0.06f, 0.08f, 0.17f, 1};
 
 Color ToColor(const ArtColor& c) { return {c.R, c.G, c.B, c.A}; }
 
@@ -137,8 +136,6 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 
   GameObject* view = Make("Table", screen, Fill(0, hud, 0, hud));
   view->AddComponent<RectMask2D>();
-  Image* catcher = view->AddComponent<Image>();
-  catcher->SetColor({0, 0, 0, 0});  // drags beside a zoomed-out board still pan it
   auto* scroll = view->AddComponent<ScrollRectEx>();
   scroll->FPSController = fps;
   scroll->movementType = ScrollRect::MovementType::Elastic;
@@ -254,10 +251,9 @@ Built Build(const Clips& clips) {
   scaler->SetMatchWidthOrHeight(1);
   b.canvas = canvas;
 
+  // Beside and behind the board the screen shows the frame's clear colour (SCREEN_COLOR): no layer of
+  // its own, so that nothing is blended over the whole screen for nothing.
   GameObject* screen = Make("GameScreen", canvas, Fill());
-  Image* backdrop = Make("Backdrop", screen, Fill())->AddComponent<Image>();
-  backdrop->SetColor(SCREEN_TINT);
-  backdrop->SetRaycastTarget(false);
 
   auto* gc = screen->AddComponent<GameController>();
   b.game = gc;

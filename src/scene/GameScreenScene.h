@@ -30,6 +30,9 @@ inline constexpr float BOARD_MARGIN = 72;
 inline constexpr float RAIL_RING = 46;
 inline constexpr float SIDE_BUTTON = 120;
 
+// The colour beside and behind the board: the frame loop's clear colour.
+inline constexpr float SCREEN_COLOR[4] = {0.06f, 0.08f, 0.17f, 1};
+
 struct Clips {
   AudioClipPtr Button, GameStarted, TokenPlaced, TokenError, GameWon, GameLost, GameTie;
 };

@@ -85,6 +85,9 @@ void ProgramGlobal::Awake() {
   The = this;
   SetInactive(MainMenu, SettingsMenu, GameController, AboutMenu, MoreMenu, RateAppPopup, ShareAppPopup, SoundPopup);
   HandleAspectRatio();
+  // The canvas may have taken its size before this woke, so the first size is taken up here as well.
+  RefreshLocalToWorldFactor();
+  RefreshPixelDragThreshold();
   if (!Application::isEditor()) SetIsDebug(false);
   if (GameController) GameController->LoadGameState();
   // The first window: the main menu, and until it exists the game screen.

@@ -1,0 +1,193 @@
+// The turns on the real game screen: the computer's minimum thinking time, its clock running out while
+// it thinks, leaving the screen during its turn, the placing sounds, refused taps, and where the view
+// goes after a move.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "platform/controls/ScrollRect.h"
+#include "screen/Autoscroller.h"
+#include "screen/Autozoomer.h"
+#include "screen/GameScreenFixture.h"
+
+namespace {
+
+class GameScreenFlowTest : public GameScreenFixture {
+ protected:
+  // Runs frames until the computer's turn has begun (its search started); the game time then.
+  float UntilTheComputersTurn() {
+    for (int i = 0; i < 600 && game->uiState != UIState::Player2Turn; ++i) Frames(1);
+    EXPECT_EQ(game->uiState, UIState::Player2Turn);
+    return Time::time();
+  }
+  int ComputerTokens() const {
+    int n = 0;
+    for (const FMove& m : game->gameState.MoveList) n += m.Value == 2;
+    return n;
+  }
+};
+
+TEST_F(GameScreenFlowTest, TheComputerWaitsItsMinimumThinkingTime) {
+  struct Case {
+    const char* name;
+    int clock;
+    float player2Left;
+    bool humanFirst;
+    float wait;
+  };
+  const Case cases[] = {
+      {"no clock", 0, 0, true, 1.5f},
+      {"30 s and more on its clock", 300, 40, true, 1.5f},
+      {"under 30 s", 300, 20, true, 1.0f},
+      {"under 30 s on an empty board", 300, 20, false, 0.75f},
+      {"no clock on an empty board", 0, 0, false, 1.5f},
+  };
+  bool started = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VornGameState::GameTimeLimit = c.clock;
+    VornGameState::StartPlayer = c.humanFirst ? 1 : 2;
+    game->gameState.Reset(15);
+    if (!started) StartUp();
+    started = true;
+    game->StartNewGame();
+    if (c.clock) game->gameState.Player2TimeLeft = c.player2Left;
+    if (c.humanFirst) {
+      Frames(1);
+      TapCell({7, 7});
+    }
+    const float begun = UntilTheComputersTurn();
+    EXPECT_NEAR(game->triggerNextStateAbsoluteTime - begun, c.wait, 1e-4f);
+    // However quick the search, its move shows only once the wait is over, in the first frame after.
+    WaitForTheSearch();
+    while (Time::time() < game->triggerNextStateAbsoluteTime) {
+      EXPECT_EQ(ComputerTokens(), 0) << "at " << Time::time() - begun;
+      Frames(1);
+    }
+    EXPECT_EQ(ComputerTokens(), 1);
+    EXPECT_EQ(game->uiState, UIState::EnteringPlayer1Turn);
+  }
+}
+
+TEST_F(GameScreenFlowTest, Player2sClockRunsOutWhileTheComputerThinks) {
+  VornGameState::GameTimeLimit = 60;
+  VornGameState::StartPlayer = 2;
+  StartUp();
+  game->gameState.Player2TimeLeft = 0.5f;
+  Seconds(1.0f);
+  EXPECT_EQ(game->gameState.Winner, 1);
+  EXPECT_EQ(game->uiState, UIState::GameOver);
+  EXPECT_EQ(ComputerTokens(), 0);
+  Seconds(2.5f);
+  EXPECT_EQ(ComputerTokens(), 0) << "the search result of a lost game is never placed";
+  EXPECT_FALSE(game->ClickEnabled);
+}
+
+TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
+  enum class Way { BackKey, MenuKey, SettingsButton, MainMenuButton };
+  const std::pair<Way, const char*> ways[] = {{Way::BackKey, "back key"},
+                                              {Way::MenuKey, "menu key"},
+                                              {Way::SettingsButton, "settings button"},
+                                              {Way::MainMenuButton, "main menu button"}};
+  VornGameState::StartPlayer = 2;
+  StartUp();
+  for (const auto& [way, name] : ways) {
+    SCOPED_TRACE(name);
+    game->StartNewGame();
+    UntilTheComputersTurn();
+    Seconds(0.5f);
+    const VornAI* before = game->AI.get();
+    const float left = Time::time();
+    switch (way) {
+      case Way::BackKey: Key(KeyCode::Escape); break;
+      case Way::MenuKey: Key(KeyCode::Menu); break;
+      case Way::SettingsButton: game->ButtonSettingsMenu_Clicked(); break;
+      case Way::MainMenuButton: game->ButtonMainMenu_Clicked(); break;
+    }
+    // Until the menus exist the game screen comes straight back: a new opponent, a fresh search and
+    // a fresh wait from now.
+    EXPECT_TRUE(game->IsShown());
+    EXPECT_NE(game->AI.get(), before);
+    UntilTheComputersTurn();
+    // The keys take effect in the frame after their press.
+    EXPECT_GE(game->triggerNextStateAbsoluteTime - left, 1.5f - 1e-4f);
+    EXPECT_LE(game->triggerNextStateAbsoluteTime - left, 1.5f + 3 * DT);
+    EXPECT_EQ(ComputerTokens(), 0);
+    WaitForTheSearch();
+    Seconds(1.6f);
+    EXPECT_EQ(ComputerTokens(), 1);
+  }
+}
+
+TEST_F(GameScreenFlowTest, TokensSoundByPlayerAndARefusedTapKeepsTheTurn) {
+  StartUp();
+  Frames(2);
+  EXPECT_FALSE(SomeSourceHasPitch(GameController::PLAYER2_TOKEN_PITCH));
+  TapCell({7, 7});
+  EXPECT_EQ(game->gameState.MoveList.size(), 1u);
+  EXPECT_TRUE(SomeSourceHasPitch(1.0f));
+  UntilTheComputersTurn();
+  WaitForTheSearch();
+  Seconds(1.6f);
+  ASSERT_EQ(ComputerTokens(), 1);
+  EXPECT_TRUE(SomeSourceHasPitch(GameController::PLAYER2_TOKEN_PITCH));
+  Frames(1);
+  ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  // An occupied cell and a cell off the board: refused, the turn stays.
+  const Int2 occupied = game->gameState.MoveList.back().Cell;
+  TapCell(occupied);
+  EXPECT_EQ(game->uiState, UIState::Player1Turn);
+  EXPECT_EQ(game->gameState.MoveList.size(), 2u);
+  EXPECT_FALSE(game->PlaceToken({-1, 3, 1}, false));
+  EXPECT_FALSE(game->PlaceToken({15, 3, 1}, false));
+  EXPECT_EQ(TokenCount(), 2);
+  EXPECT_TRUE(game->ClickEnabled);
+}
+
+TEST_F(GameScreenFlowTest, TheViewFollowsTheComputerAndZoomsOutForAHuman) {
+  StartUp();
+  Frames(2);
+  // A human's move that still fits: no glide at all.
+  TapCell({7, 7});
+  EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+  EXPECT_FALSE(game->TableAutoZoomer->IsZooming());
+  // Tokens spread over the whole width need the smallest zoom step: a human's move zooms out.
+  game->AI->Cancel();
+  for (int x : {1, 13}) ASSERT_TRUE(game->AI->DoMoveWithChecks(game->gameState, {x, 3, 2}));
+  game->uiState = UIState::Player1Turn;
+  game->gameState.ActPlayer = 1;
+  game->ClickEnabled = true;
+  TapCell({8, 7});
+  EXPECT_TRUE(game->TableAutoZoomer->IsZooming());
+  EXPECT_FLOAT_EQ(game->TableAutoZoomer->TargetZoom(), 0.585f);
+  // ... but never in: from below the fitted zoom nothing starts.
+  game->TableAutoZoomer->Stop();
+  GameController::SetZoom(*game->TableUI, 0.585f);
+  game->uiState = UIState::Player1Turn;
+  game->gameState.ActPlayer = 1;
+  game->ClickEnabled = true;
+  Frames(1);
+  TapCell({6, 7});
+  EXPECT_FALSE(game->TableAutoZoomer->IsZooming());
+
+  // A computer's (or a redone) move out of sight glides the view there and stops a zoom glide.
+  GameController::SetZoom(*game->TableUI, 1.5f);
+  game->TableScrollRect->SetNormalizedPosition({0, 0});
+  Frames(1);
+  game->TableAutoZoomer->StartZoomingTo(1.2f);
+  ASSERT_FALSE(game->IsCellVisibleOnScreen({13, 13}, false, 0.85f));
+  ASSERT_TRUE(game->PlaceToken({13, 13, 2}, true));
+  EXPECT_FALSE(game->TableAutoZoomer->IsZooming());
+  EXPECT_TRUE(game->TableAutoScroller->IsScrolling());
+  EXPECT_GT(game->TableAutoScroller->TargetNormalizedPosition().x, 0.5f);
+  EXPECT_GT(game->TableAutoScroller->TargetNormalizedPosition().y, 0.5f);
+  // One in view does not move it.
+  game->TableAutoScroller->Stop();
+  Int2 near = game->GetTableCellXYAtMouseClickPos({270, 480});
+  while (game->gameState.Cell(near.X, near.Y) != 0) ++near.X;
+  ASSERT_TRUE(game->IsCellVisibleOnScreen(near, false, 0.85f));
+  ASSERT_TRUE(game->PlaceToken({near, 2}, true));
+  EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+}
+
+}  // namespace
