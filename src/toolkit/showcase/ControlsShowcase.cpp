@@ -573,9 +573,9 @@ GameObject* BuildControlsShowcase(GameObject* showcaseCanvas) {
 
   Button* tab = DefaultControls::CreateButton(showcaseCanvas, "ControlsTab", "Controls", res, {220, 76});
   RectTransform* tt = tab->transform();
-  tt->SetAnchors({1, 1}, {1, 1});
+  tt->SetAnchors({0.5f, 1}, {0.5f, 1});  // at the right edge of the showcase's centred column
   tt->SetPivot({1, 1});
-  tt->SetAnchoredPosition({-24, -140});
+  tt->SetAnchoredPosition({COLUMN_WIDTH / 2 - 24, -140});
 
   GameObject* page = GameObject::Create("Controls", showcaseCanvas);
   page->SetActive(false);
