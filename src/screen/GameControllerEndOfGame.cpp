@@ -41,9 +41,9 @@ void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
   SetShown(HUD2SparkleTrophyEffect, gameState.Winner == 2);
 
   if (tableSkin && TableTokensFolder) {
-    const bool looksIdentical =
-        ExtensionMethods::SafeEquals(tableSkin->Token1Color, tableSkin->Token2Color, BannerRules::SAME_LOOK_THRESHOLD) &&
-        tableSkin->Token1Sprite == tableSkin->Token2Sprite;
+    const bool looksIdentical = ExtensionMethods::SafeEquals(tableSkin->Token1Color, tableSkin->Token2Color,
+                                                             BannerRules::SAME_LOOK_THRESHOLD) &&
+                                tableSkin->Token1Sprite == tableSkin->Token2Sprite;
     if (looksIdentical) {
       for (TokenController* token : TableTokensFolder->GetComponentsInChildren<TokenController>(true)) {
         if (!BannerRules::IsTokenDimmed(true, token->Value, gameState.Winner)) continue;

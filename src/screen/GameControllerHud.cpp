@@ -134,8 +134,8 @@ void GameController::RefreshPlayerXTime(Text& HUDXTimeText, bool active, float t
   }
   HUDXTimeText.gameObject()->SetActive(true);
   const int p = &HUDXTimeText == HUD1TimeText.Get() ? 1 : 2;
-  const HudRules::ClockView c = HudRules::Clock(p, gameState.ActPlayer, timeSec, true, false,
-                                                LookOfPlayer(tableSkin, p).colors);
+  const HudRules::ClockView c =
+      HudRules::Clock(p, gameState.ActPlayer, timeSec, true, false, LookOfPlayer(tableSkin, p).colors);
   HUDXTimeText.SetText(DurationStringCache::ToString(c.seconds));
   (c.activeLook ? ActPlayerTimeMaterial : OtherPlayerTimeMaterial).ApplyTo(HUDXTimeText);
   HUDXTimeText.SetColor(c.color);
@@ -161,16 +161,16 @@ void GameController::RefreshPlayer2TypeButtonImage() {
   if (!HUD2PlayerAvatarSpriteSelector) return;
   std::optional<int> mood;
   if (gameState.Player2Type == PlayerType::Computer && AI) mood = AI->GetPlayer2Mood(gameState);
-  const HudRules::Player2Avatar a =
-      HudRules::Player2AvatarFor(gameState.Player2Type, gameState.ComputerLevel, mood, gameState.Player2UpsideDownIfHuman);
+  const HudRules::Player2Avatar a = HudRules::Player2AvatarFor(gameState.Player2Type, gameState.ComputerLevel, mood,
+                                                               gameState.Player2UpsideDownIfHuman);
   HUD2PlayerAvatarSpriteSelector->SetIndex(a.index);
   if (a.upsideDown) SetTurned(HUD2PlayerAvatarSpriteSelector, *a.upsideDown, upsideDownRotation);
 }
 
 void GameController::RefreshPlayer2AICogWheelAnimation() {
   const std::optional<float> turn =
-      HudRules::CogWheelTurn(uiState, gameState.Player2Type, gameState.ActPlayer, AI != nullptr,
-                             AI && !AI->IsIdle(), AI && AI->IsHurrying(), DeltaTime());
+      HudRules::CogWheelTurn(uiState, gameState.Player2Type, gameState.ActPlayer, AI != nullptr, AI && !AI->IsIdle(),
+                             AI && AI->IsHurrying(), DeltaTime());
   if (!HUD2CogWheel) return;
   SetShown(HUD2CogWheel, turn.has_value());
   if (!turn) return;

@@ -23,11 +23,14 @@ GameObject* BuildDebugButtons(GameController& gc, GameObject* screen) {
   column->AddComponent<IsDebug>();
 
   const Vector2 size{DEBUG_BUTTON_SIZE, DEBUG_BUTTON_SIZE};
-  Button* undo = RoundIconButton("ButtonUndo", column, Centered({0, 0}, size), "ui/button_round_blue.svg", "icons/undo.svg");
+  Button* undo =
+      RoundIconButton("ButtonUndo", column, Centered({0, 0}, size), "ui/button_round_blue.svg", "icons/undo.svg");
   undo->onClick.AddListener(&gc, &GameController::ButtonUndo_Clicked);
-  Button* redo = RoundIconButton("ButtonRedo", column, Centered({0, 0}, size), "ui/button_round_blue.svg", "icons/redo.svg");
+  Button* redo =
+      RoundIconButton("ButtonRedo", column, Centered({0, 0}, size), "ui/button_round_blue.svg", "icons/redo.svg");
   redo->onClick.AddListener(&gc, &GameController::ButtonRedo_Clicked);
-  Button* ok = RoundIconButton("ButtonOk", column, Centered({0, 0}, size), "ui/button_round_gold.svg", "icons/ok.svg", ICON_ON_GOLD);
+  Button* ok = RoundIconButton("ButtonOk", column, Centered({0, 0}, size), "ui/button_round_gold.svg", "icons/ok.svg",
+                               ICON_ON_GOLD);
   ok->onClick.AddListener(&gc, &GameController::ButtonOK_Clicked);
   gc.ButtonUndo = undo;
   gc.ButtonRedo = redo;

@@ -16,8 +16,8 @@ using namespace HudSceneKit;
 
 namespace {
 
-constexpr float MARGIN = 24;          // from the screen edge to the HUD plate
-constexpr float INSET = 16;           // from the plate's outer edge to the screen's inner edge
+constexpr float MARGIN = 24;  // from the screen edge to the HUD plate
+constexpr float INSET = 16;   // from the plate's outer edge to the screen's inner edge
 constexpr float AVATAR = 184;
 constexpr float TOKEN = 150;
 constexpr float TROPHY = 112;
@@ -119,8 +119,9 @@ void BuildHuds(GameController& gc, GameObject* screen) {
   gc.HUD1SparkleTrophyEffect = h1.sparkle;
   gc.HUD1TimeText = h1.clock;
   gc.HUD1TokenPlaceHolder = h1.tokenPlace;
-  Button* giveUp = RoundIconButton("ButtonGiveUp", h1.root, At({1, 0.5f}, SideButtonPosition(), {SIDE_BUTTON, SIDE_BUTTON}),
-                                   "ui/button_round_red.svg", "icons/give_up.svg");
+  Button* giveUp =
+      RoundIconButton("ButtonGiveUp", h1.root, At({1, 0.5f}, SideButtonPosition(), {SIDE_BUTTON, SIDE_BUTTON}),
+                      "ui/button_round_red.svg", "icons/give_up.svg");
   giveUp->onClick.AddListener(&gc, &GameController::ButtonShowGiveUpPopup_Clicked);
 
   // Player 2, at the top: separate plates for a human and for the computer.
@@ -163,8 +164,8 @@ void BuildHuds(GameController& gc, GameObject* screen) {
   Button* tie = RoundIconButton("ButtonTie", h2.root, At({1, 0.5f}, tieAt, {SIDE_BUTTON - 12, SIDE_BUTTON - 12}),
                                 "ui/button_round_gold.svg", "icons/tie.svg", ICON_ON_GOLD);
   tie->onClick.AddListener(&gc, &GameController::ButtonHUD2Tie_Clicked);
-  Text* offer = AddLabel(Make("Label", tie->gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 2}, {220, 42}}),
-                         "Tie?", 36, TEXT_LIGHT);
+  Text* offer = AddLabel(Make("Label", tie->gameObject(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 2}, {220, 42}}), "Tie?",
+                         36, TEXT_LIGHT);
   offer->SetLook(TextLook::Outlined);
   offer->SetEffectColor(TEXT_SHADOW);
   tie->gameObject()->SetActive(false);

@@ -19,7 +19,8 @@ constexpr Vector2 BANNER_SIZE{512 * BANNER_SCALE, 256 * BANNER_SCALE};
 constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_HEIGHT + 130 + BANNER_SIZE.y / 2;
 
 BannerController* BuildBanner(GameController& gc, GameObject* popup) {
-  GameObject* root = Make("BannerBottom", popup, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, BANNER_BOTTOM_Y}, BANNER_SIZE});
+  GameObject* root =
+      Make("BannerBottom", popup, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, BANNER_BOTTOM_Y}, BANNER_SIZE});
   auto* banner = root->AddComponent<BannerController>();
 
   GameObject* body = Make("Banner", root, Fill());
@@ -42,7 +43,8 @@ BannerController* BuildBanner(GameController& gc, GameObject* popup) {
   banner->TournamentWinnerOjbectList = {crown};
 
   // Title on the plate (y 30..160 of the picture), subtitle on the dark band (y 166..216).
-  Text* title = AddLabel(Make("Title", root, Centered({0, (128 - 95) * BANNER_SCALE}, {640, 170})), "", 88, Color::white());
+  Text* title =
+      AddLabel(Make("Title", root, Centered({0, (128 - 95) * BANNER_SCALE}, {640, 170})), "", 88, Color::white());
   title->SetLook(TextLook::Outlined);
   title->SetEffectColor(TEXT_SHADOW);
   banner->Title = title;
@@ -52,7 +54,8 @@ BannerController* BuildBanner(GameController& gc, GameObject* popup) {
   GameObject* hint = Make("Hint", root, {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -12}, {560, 84}});
   Image* hintBack = AddImage(hint, "ui/panel.svg", {1, 1, 1, 0.75f}, true);
   hintBack->SetPixelsPerUnitMultiplier(2.5f);
-  Text* hintText = AddLabel(Make("Text", hint, Fill(20, 6, 20, 6)), BannerController::TAP_HINT_CONTINUE, 40, TEXT_LIGHT);
+  Text* hintText =
+      AddLabel(Make("Text", hint, Fill(20, 6, 20, 6)), BannerController::TAP_HINT_CONTINUE, 40, TEXT_LIGHT);
   auto* fader = hint->AddComponent<ToolTipFader>();
   fader->Background = hintBack;
   fader->Text = hintText;
@@ -80,15 +83,19 @@ EscHandlerWindow* BuildGiveUpPopup(GameController& gc, GameObject* screen) {
 
   GameObject* frame = Make("Frame", root, Centered({0, 0}, {860, 720}));
   AddImage(frame, "ui/panel.svg", PANEL_TINT, true);
-  Text* title = AddLabel(Make("Title", frame, At({0.5f, 1}, {0, -110}, {760, 100})), "Give up this game?", 64, TEXT_LIGHT);
+  Text* title =
+      AddLabel(Make("Title", frame, At({0.5f, 1}, {0, -110}, {760, 100})), "Give up this game?", 64, TEXT_LIGHT);
   title->SetLook(TextLook::Outlined);
   title->SetEffectColor(TEXT_SHADOW);
   GameObject* tokenPlace = Make("TokenPlace", frame, Centered({0, 70}, {150, 150}));
-  AddLabel(Make("Note", frame, Centered({0, -70}, {760, 70})), "The other player wins it.", 44, {0.85f, 0.9f, 1, 1}, false);
+  AddLabel(Make("Note", frame, Centered({0, -70}, {760, 70})), "The other player wins it.", 44, {0.85f, 0.9f, 1, 1},
+           false);
 
-  Button* cancel = TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Play on");
+  Button* cancel =
+      TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Play on");
   cancel->onClick.AddListener(window, &EscHandlerWindow::Close);
-  Button* giveUp = TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Give up");
+  Button* giveUp =
+      TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Give up");
   giveUp->onClick.AddListener(&gc, &GameController::ButtonGiveUp_OnGiveUpPopup_Clicked);
   giveUp->onClick.AddListener(window, &EscHandlerWindow::Close);
 

@@ -35,8 +35,12 @@ struct Place {
   Vector2 size{100, 100};
 };
 
-inline Place Centered(Vector2 position, Vector2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
-inline Place At(Vector2 anchor, Vector2 position, Vector2 size) { return {anchor, anchor, {0.5f, 0.5f}, position, size}; }
+inline Place Centered(Vector2 position, Vector2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+inline Place At(Vector2 anchor, Vector2 position, Vector2 size) {
+  return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
 // Fills the parent, inset by the given margins (left, bottom, right, top).
 inline Place Fill(float left = 0, float bottom = 0, float right = 0, float top = 0) {
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, (bottom - top) / 2}, {-(left + right), -(bottom + top)}};
@@ -56,8 +60,9 @@ inline GameObject* Make(const std::string& name, GameObject* parent, const Place
 inline Sprite* Picture(const char* path) {
   const ArtPicture* a = ArtCatalog::Find(path);
   SpriteBorder b;
-  if (a) b = {static_cast<float>(a->Border.Left), static_cast<float>(a->Border.Bottom),
-              static_cast<float>(a->Border.Right), static_cast<float>(a->Border.Top)};
+  if (a)
+    b = {static_cast<float>(a->Border.Left), static_cast<float>(a->Border.Bottom), static_cast<float>(a->Border.Right),
+         static_cast<float>(a->Border.Top)};
   return Resources::LoadSprite(path, b);
 }
 

@@ -53,9 +53,10 @@ void GameOverPopupController::Apply(BannerController* banner, const BannerRules:
 
 void GameOverPopupController::ShowBanner(BannerController* banner, bool isWinner, bool isGivenUp, bool timeIsUp,
                                          bool isTournamentEnded, bool wasNextGameModeUnlocked) {
-  Apply(banner, BannerRules::DecidedBanner(Palette(), isWinner, isGivenUp, timeIsUp, isTournamentEnded,
-                                           wasNextGameModeUnlocked),
-        isWinner, isTournamentEnded);
+  Apply(
+      banner,
+      BannerRules::DecidedBanner(Palette(), isWinner, isGivenUp, timeIsUp, isTournamentEnded, wasNextGameModeUnlocked),
+      isWinner, isTournamentEnded);
 }
 
 void GameOverPopupController::ShowBannerAsTie(BannerController* banner) {
@@ -63,8 +64,8 @@ void GameOverPopupController::ShowBannerAsTie(BannerController* banner) {
 }
 
 void GameOverPopupController::Show(int winnerPlayer, int /*player1WinCount*/, int /*player2WinCount*/,
-                                   PlayerType player2type, bool player2UpsideDownIfHuman, bool isGivenUp,
-                                   bool timeIsUp, bool isTournamentEnded, bool wasNextGameModeUnlocked) {
+                                   PlayerType player2type, bool player2UpsideDownIfHuman, bool isGivenUp, bool timeIsUp,
+                                   bool isTournamentEnded, bool wasNextGameModeUnlocked) {
   gameObject()->SetActive(true);  // the first showing also runs Init
   if (BackgroundFader) {
     BackgroundFader->SetColor(BannerRules::FaderTint(isTournamentEnded));

@@ -58,10 +58,10 @@ TEST_F(EndOfGameTest, BannersForEveryResultAndSeating) {
        "You lost", "try again!", 0, 0.3f, WON_LEVEL, cont},
       {"humans, tournament won by player 2", PlayerType::Human, true, 2, Board, 3, 4, "Tournament lost", "try again!",
        "Tournament won!", "congratulations", 180, 0.6f, WON_LEVEL, exit},
-      {"tie against the computer", PlayerType::Computer, true, 3, Tie, 2, 2, "Tie!", "nice game!", "Tie!",
-       "nice game!", 0, 0.3f, TIE_LEVEL, cont},
-      {"tie between humans opposite", PlayerType::Human, true, 3, Tie, 0, 0, "Tie!", "nice game!", "Tie!",
-       "nice game!", 180, 0.3f, TIE_LEVEL, cont},
+      {"tie against the computer", PlayerType::Computer, true, 3, Tie, 2, 2, "Tie!", "nice game!", "Tie!", "nice game!",
+       0, 0.3f, TIE_LEVEL, cont},
+      {"tie between humans opposite", PlayerType::Human, true, 3, Tie, 0, 0, "Tie!", "nice game!", "Tie!", "nice game!",
+       180, 0.3f, TIE_LEVEL, cont},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,9 +85,13 @@ TEST_F(EndOfGameTest, BannersForEveryResultAndSeating) {
     EXPECT_EQ(SubtitleOf(Bottom()), c.bottomSubtitle);
     EXPECT_EQ(Bottom()->Title->color(), Color::white());
     const bool bottomWon = c.winner == 1;
-    const Color bottomBanner = c.winner == 3 ? Popup().colorStar : bottomWon ? Popup().colorWin : Popup().colorLoseTitle;
+    const Color bottomBanner = c.winner == 3 ? Popup().colorStar
+                               : bottomWon   ? Popup().colorWin
+                                             : Popup().colorLoseTitle;
     EXPECT_EQ(Bottom()->Banner->color(), bottomBanner);
-    const Color bottomSub = c.winner == 3 ? Popup().colorStar : bottomWon ? Popup().colorWin : Popup().colorLoseSubtitle;
+    const Color bottomSub = c.winner == 3 ? Popup().colorStar
+                            : bottomWon   ? Popup().colorWin
+                                          : Popup().colorLoseSubtitle;
     EXPECT_EQ(Bottom()->Subtitle->color(), bottomSub);
     EXPECT_EQ(Bottom()->ToolTipPlayAgain->Text->text(), c.hint);
     ASSERT_NE(Top(), nullptr);
@@ -149,7 +153,8 @@ TEST_F(EndOfGameTest, WinningLineLightsUpAndTheBoardWaits) {
 
 TEST_F(EndOfGameTest, SameLooksDimEveryTokenButTheWinners) {
   skin->Token2Sprite = skin->Token1Sprite;
-  skin->Token2Color = {skin->Token1Color.r + 0.01f, skin->Token1Color.g, skin->Token1Color.b, 1};  // within the threshold
+  skin->Token2Color = {skin->Token1Color.r + 0.01f, skin->Token1Color.g, skin->Token1Color.b,
+                       1};  // within the threshold
   WinOnTheBoardForPlayer1();
   gc->ShowEndOfGameOver(true);
   EXPECT_FLOAT_EQ(gc->GetTokenAtCell({3, 9})->GetColor().a, 0.35f);

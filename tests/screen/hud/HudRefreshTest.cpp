@@ -82,8 +82,8 @@ TEST_F(HudRefreshTest, OnlyAHumanSeatedOppositeHasTurnedParts) {
     bool opposite;
     float expected;
   };
-  for (const Case& c : {Case{PlayerType::Human, true, 180}, Case{PlayerType::Human, false, 0},
-                        Case{PlayerType::Computer, true, 0}}) {
+  for (const Case& c :
+       {Case{PlayerType::Human, true, 180}, Case{PlayerType::Human, false, 0}, Case{PlayerType::Computer, true, 0}}) {
     gc->gameState.Player2Type = c.p2;
     gc->gameState.Player2UpsideDownIfHuman = c.opposite;
     gc->RefreshHUDs();
@@ -172,9 +172,11 @@ TEST_F(HudRefreshTest, ButtonsCanBeUsedOnlyWhileAHumanPlaysOrThePlayStands) {
     bool open;
   };
   const Case cases[] = {
-      {UIState::Player1Turn, 1, PlayerType::Computer, true},   {UIState::Player2Turn, 2, PlayerType::Computer, false},
+      {UIState::Player1Turn, 1, PlayerType::Computer, true},
+      {UIState::Player2Turn, 2, PlayerType::Computer, false},
       {UIState::EnteringPlayer2Turn, 2, PlayerType::Computer, false},
-      {UIState::Player2Turn, 2, PlayerType::Human, true},      {UIState::GameOver, 2, PlayerType::Computer, true},
+      {UIState::Player2Turn, 2, PlayerType::Human, true},
+      {UIState::GameOver, 2, PlayerType::Computer, true},
       {UIState::Paused, 2, PlayerType::Computer, true},
   };
   for (const Case& c : cases) {
