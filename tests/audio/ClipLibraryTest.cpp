@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
@@ -120,7 +123,8 @@ TEST(ClipLibraryTest, LoudnessIsBalanced) {
 }
 
 TEST(ClipLibraryTest, WavWrittenAndReadBackMatches) {
-  auto dir = std::filesystem::temp_directory_path() / "vorn_audio_test";
+  // Named per process: other builds' test runs may share the temporary folder.
+  auto dir = std::filesystem::temp_directory_path() / ("vorn_audio_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   AudioClipPtr c = Library().Get(ClipLibrary::TOKEN_PLACED);
   auto path = (dir / "token_placed.wav").string();
@@ -154,7 +158,7 @@ TEST(ClipLibraryTest, FloatWavLoadsWithNonFiniteSamplesSilenced) {
   put(48000, 4), put(48000 * 8, 4), put(8, 2), put(32, 2), tag("data"), put(data, 4);
   const auto* raw = reinterpret_cast<const uint8_t*>(samples);
   b.insert(b.end(), raw, raw + data);
-  auto path = std::filesystem::temp_directory_path() / "vorn_audio_float.wav";
+  auto path = std::filesystem::temp_directory_path() / ("vorn_audio_float_" + std::to_string(::getpid()) + ".wav");
   {
     std::ofstream f(path, std::ios::binary);
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
