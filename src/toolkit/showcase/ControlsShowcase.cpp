@@ -4,6 +4,7 @@
 #include "toolkit/showcase/ControlsShowcase.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/controls/Button.h"
@@ -42,8 +43,8 @@
 
 namespace {
 
-const Color kCaption{0.85f, 0.9f, 1, 1};
-const Color kStatus{1, 0.95f, 0.7f, 1};
+const Color CAPTION_COLOR{0.85f, 0.9f, 1, 1};
+const Color STATUS_COLOR{1, 0.95f, 0.7f, 1};
 
 // Placed from the parent's top-left corner, y downwards, as a layout reads.
 void PutTopLeft(GameObject* go, float x, float y, float w, float h) {
@@ -82,7 +83,7 @@ Text* Label(GameObject* go, const std::string& text, int size, Color color,
 }
 
 Text* StatusLine(const char* name, GameObject* parent, float x, float y, float w, const std::string& text) {
-  Text* t = Label(TopLeft(name, parent, x, y, w, 46), text, 32, kStatus);
+  Text* t = Label(TopLeft(name, parent, x, y, w, 46), text, 32, STATUS_COLOR);
   t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);  // one line, whatever it reports
   return t;
 }
@@ -104,7 +105,7 @@ GameObject* Section(const char* name, GameObject* page, float x, float y, float 
   t->SetPivot({0.5f, 0});
   t->SetAnchoredPosition({0, 6});
   t->SetSizeDelta({0, 40});
-  Label(cap, caption, 30, kCaption, TextAnchor::LowerLeft)->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  Label(cap, caption, 30, CAPTION_COLOR, TextAnchor::LowerLeft)->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   return s;
 }
 
@@ -428,7 +429,7 @@ void BuildTooltip(GameObject* page, const Art& art, const DefaultControls::Resou
   fader->SetSustainAutomatic(true);
   ToolTipFader* f = fader;
   hint->onClick.AddListener([f] { f->Show("Hints fade in, stay while you read them, then fade out.", true); });
-  Label(TopLeft("Note", s, 240, 0, 240, 90), "fades in at the foot of the page", 26, kCaption);
+  Label(TopLeft("Note", s, 240, 0, 240, 90), "fades in at the foot of the page", 26, CAPTION_COLOR);
 }
 
 // Looping property effects under one pauseable parent, and one effect played on request.
