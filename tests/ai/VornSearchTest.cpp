@@ -91,9 +91,14 @@ TEST(VornSearch, EndOfGameOnTheSearchCopyMatchesTheRuleBook) {
   std::mt19937 gen(35);
   const int sizes[] = {4, 5, 6, 7, 9, 15, 19};
   int outcomes[4] = {0, 0, 0, 0};
+  const int savedLimit = VornGameState::GameTimeLimit;
   for (int round = 0; round < 400; ++round) {
     const int n = sizes[round % 7];
     VornGameState work = RandomPosition(gen, n, std::uniform_int_distribution<int>(0, n * n - 1)(gen));
+    // Now and then a clock, with a time up on either side.
+    VornGameState::GameTimeLimit = round % 10 == 9 ? 60 : 0;
+    work.Player1TimeLeft = round % 20 == 9 ? 0.0f : 30.0f;
+    work.Player2TimeLeft = round % 40 == 19 ? 0.0f : 30.0f;
     TestVornAI ai(work, 1);
     HexRules rules;
     ai.SearchStarting(work);
@@ -127,6 +132,7 @@ TEST(VornSearch, EndOfGameOnTheSearchCopyMatchesTheRuleBook) {
     }
     ai.SearchFinished(work);
   }
+  VornGameState::GameTimeLimit = savedLimit;
   // Every kind of result came up.
   for (int result = 0; result < 4; ++result) EXPECT_GT(outcomes[result], 100) << "result " << result;
 }
