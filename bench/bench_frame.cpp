@@ -1,6 +1,7 @@
 // bench_frame: one frame of the engine's showcase in the headless backend at 1080 x 1920.
 //   BM_ShowcaseFrame          updates, timers, destruction, layout and the geometry of the frame
-//                             (everything but SDL's software rasteriser)
+//   BM_ShowcaseEngineFrame    the whole headless frame loop (Engine::Frame): the same plus time,
+//                             input, pacing decisions; everything but SDL's software rasteriser
 //   BM_ShowcaseFrameRaster    the same plus rasterising and presenting (for comparison)
 // The allocs counter is the number of heap allocations per measured frame (a replaced operator new).
 #include <benchmark/benchmark.h>
@@ -73,14 +74,29 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_ShowcaseEngineFrame(benchmark::State& state) {
+  Engine engine(Options());
+  BuildShowcase(engine.scene());
+  for (int i = 0; i < 120; ++i) engine.Frame();
+  const long allocsBefore = allocations.load();
+  for (auto _ : state)
+    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - allocsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ShowcaseEngineFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_ShowcaseFrameRaster(benchmark::State& state) {
   Engine engine(Options());
   BuildShowcase(engine.scene());
   for (int i = 0; i < 120; ++i) engine.Frame();
   int before = Time::frameCount();
   const long allocsBefore = allocations.load();
-  for (auto _ : state)
+  for (auto _ : state) {
     if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
+    engine.renderer().Submit(engine.backend().renderer());  // headless frames are not rasterised by themselves
+    engine.backend().Present();
+  }
   state.counters["frames"] = Time::frameCount() - before;
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(allocations.load() - allocsBefore), benchmark::Counter::kAvgIterations);

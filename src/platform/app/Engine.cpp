@@ -136,9 +136,9 @@ void Engine::ApplyEvent(const InputEvent& e) {
   }
 }
 
-void Engine::Draw() {
+void Engine::Draw(bool rasterise) {
   uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
-  uiRenderer.Submit(backendPtr->renderer(), clearColor);
+  if (rasterise) uiRenderer.Submit(backendPtr->renderer(), clearColor);
   drawnThisFrame = true;
 }
 
@@ -173,13 +173,17 @@ bool Engine::Frame() {
 
   backendPtr->SetVSync(Application::vSyncCount() > 0);
   if (Application::willCurrentFrameRender() || ScreenCapture::HasPending()) {
-    Draw();
-    if (ScreenCapture::HasPending()) {
+    // Nobody looks at a headless run's frames: the geometry is built as in a window, but the software
+    // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
+    const bool capture = ScreenCapture::HasPending();
+    const bool rasterise = capture || !backendPtr->isHeadless();
+    Draw(rasterise);
+    if (capture) {
       SDL_Surface* pixels = backendPtr->ReadPixels();
       ScreenCapture::WritePending(pixels);
       if (pixels) SDL_FreeSurface(pixels);
     }
-    backendPtr->Present();
+    if (rasterise) backendPtr->Present();
   }
   if (frameDriver) frameDriver->EndFrame(*this);
   if (Application::isQuitRequested()) running = false;

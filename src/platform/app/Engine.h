@@ -8,7 +8,8 @@
 //   4. timers of ExecuteAfter
 //   5. deferred destructions
 //   6. layout (canvas sizes, layout controllers, rectangle size hooks); the pictures' raster scale
-//   7. drawing, when the render interval says so (or a capture is pending), then present
+//   7. drawing, when the render interval says so (or a capture is pending), then present; headless
+//      runs build the frame's geometry but rasterise it only when it is captured
 //   8. end-of-frame captures, then the frame driver's end of frame
 //   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
 #pragma once
@@ -51,7 +52,7 @@ class Engine {
 
  private:
   void ApplyEvent(const InputEvent& e);
-  void Draw();
+  void Draw(bool rasterise = true);
   void Pace();
   void UpdateRasterScale();
 
