@@ -17,8 +17,12 @@
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/DurationStringCache.h"
 #include "toolkit/common/SpriteSelector.h"
+#include "toolkit/fps/FPSController.h"
 
 namespace {
+
+// Renewed every frame the wheel turns, so the vote ends soon after the wheel stops.
+constexpr float COG_WHEEL_VOTE_SEC = 0.25f;
 
 void SetShown(const RefBase& ref, bool shown) {
   if (auto* c = dynamic_cast<Component*>(ref.GetObject())) {
@@ -174,6 +178,8 @@ void GameController::RefreshPlayer2AICogWheelAnimation() {
   if (!HUD2CogWheel) return;
   SetShown(HUD2CogWheel, turn.has_value());
   if (!turn) return;
+  // A turning wheel is something moving: it keeps the drawing rate up while the computer thinks.
+  if (FPSController) FPSController->AddFPSVote(HUD2CogWheel.Get(), FPSVote::Half, COG_WHEEL_VOTE_SEC);
   RectTransform* t = HUD2CogWheel->transform();
   // Kept within one turn so the angle never loses precision.
   t->SetLocalRotation(std::fmod(t->localRotation() + *turn, 360.0f));

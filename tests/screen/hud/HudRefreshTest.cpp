@@ -2,6 +2,7 @@
 // a human seated opposite, the clock texts and looks, the trophy/clock swap, which buttons may be used,
 // the avatars and the cog wheel.
 #include "screen/hud/HudTestScene.h"
+#include "toolkit/fps/FPSController.h"
 
 namespace {
 
@@ -234,6 +235,8 @@ TEST_F(HudRefreshTest, AvatarFollowsTheComputersLevelAndMood) {
 }
 
 TEST_F(HudRefreshTest, CogWheelTurnsOnlyWhileTheComputerIsToMove) {
+  auto* fps = GameObject::Create("FPS")->AddComponent<FPSController>();
+  gc->FPSController = fps;
   RectTransform* wheel = gc->HUD2CogWheel->transform();
   gc->uiState = UIState::Player1Turn;
   gc->RefreshPlayer2AICogWheelAnimation();
@@ -246,6 +249,7 @@ TEST_F(HudRefreshTest, CogWheelTurnsOnlyWhileTheComputerIsToMove) {
   gc->RefreshPlayer2AICogWheelAnimation();
   EXPECT_TRUE(Shown(gc->HUD2CogWheel));
   EXPECT_NEAR(wheel->localRotation(), 10, 1e-3);
+  EXPECT_TRUE(fps->VotesForHalfFPS().Contains(gc->HUD2CogWheel.Get()));  // a moving thing keeps the rate up
   gc->AI->Hurry.store(true);
   gc->RefreshPlayer2AICogWheelAnimation();
   EXPECT_NEAR(wheel->localRotation(), 30, 1e-3);
