@@ -261,8 +261,19 @@ void BitLineEvaluator::BuildLines() {
 }
 
 int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
-  return ScoreMasks(bits[0][line.Mask] >> line.Shift, bits[1][line.Mask] >> line.Shift, line.Length,
-                    line.FifthOffBoard, table);
+  const uint64_t m1 = bits[0][line.Mask] >> line.Shift, m2 = bits[1][line.Mask] >> line.Shift;
+  if (line.Length < 5 || (m1 | m2) == 0) return 0;
+  // The score depends on the cells, the length, the off-board end and the own player only.
+  const uint32_t kind = static_cast<uint32_t>(line.Length) | static_cast<uint32_t>(line.FifthOffBoard) << 8 |
+                        static_cast<uint32_t>(own) << 9;
+  if (knownScores.empty()) knownScores.resize(size_t{1} << KNOWN_SCORE_BITS);
+  const uint64_t h =
+      (m1 * 0x9E3779B97F4A7C15ull) ^ (m2 * 0xC2B2AE3D27D4EB4Full) ^ (uint64_t{kind} * 0x165667B19E3779F9ull);
+  KnownScore& k = knownScores[static_cast<size_t>(h >> (64 - KNOWN_SCORE_BITS))];
+  if (k.Kind == kind && k.M1 == m1 && k.M2 == m2) return k.Score;
+  const int32_t score = ScoreMasks(m1, m2, line.Length, line.FifthOffBoard, table);
+  k = KnownScore{m1, m2, kind, score};
+  return score;
 }
 
 void BitLineEvaluator::ScoreAllLines() {

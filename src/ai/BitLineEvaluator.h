@@ -3,7 +3,8 @@
 // region's lines (VornAI::GetAllLineScore) with the same lines, windows, skips and end-cell rules.
 // Load() scores a position from scratch; Place() and Remove() keep the sum up to date while the search
 // puts moves on its copy and takes them back (last in, first out): only the lines through the changed
-// cell are scored again, unless the region changed. Boards up to MAX_SIZE cells wide.
+// cell are scored again, unless the region changed; a line configuration scored before is looked up.
+// Boards up to MAX_SIZE cells wide.
 //
 // Sums wrap around like 32-bit integers, so their order never changes a result.
 #pragma once
@@ -107,6 +108,16 @@ class BitLineEvaluator {
   static inline const std::vector<Line> NO_LINES{};
   // Regions kept at most; beyond it the store starts again at the next Load.
   static constexpr size_t MAX_KEPT_REGIONS = 4096;
+
+  // Line scores already worked out, by the line's cells and kind: the search scores the same few
+  // configurations over and over (a leaf's move on a line the rest of its path leaves alone).
+  struct KnownScore {
+    uint64_t M1 = 0, M2 = 0;
+    uint32_t Kind = 0;  // length | fifth off board << 8 | own player << 9; 0: unused
+    int32_t Score = 0;
+  };
+  static constexpr int KNOWN_SCORE_BITS = 12;
+  mutable std::vector<KnownScore> knownScores;
 
   void BuildLines();
   Line MakeLine(int xs, int ys, int dir) const;
