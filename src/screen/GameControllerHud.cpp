@@ -172,6 +172,13 @@ void GameController::RefreshPlayer2TypeButtonImage() {
 }
 
 void GameController::RefreshPlayer2AICogWheelAnimation() {
+  // The HUD refresh of the computer's turn runs just before its search starts, and none follows until
+  // the move is placed: the debug column (shown only while the computer is idle) follows the search here.
+  if (DebugButtonsOnTheSide) {
+    const bool idle = !AI || AI->IsIdle();
+    const bool shown = !thisHumanPlayerIsReplacedByComputerInThisTurn && idle;
+    if (DebugButtonsOnTheSide->activeSelf() != shown) DebugButtonsOnTheSide->SetActive(shown);
+  }
   const std::optional<float> turn =
       HudRules::CogWheelTurn(uiState, gameState.Player2Type, gameState.ActPlayer, AI != nullptr, AI && !AI->IsIdle(),
                              AI && AI->IsHurrying(), DeltaTime());

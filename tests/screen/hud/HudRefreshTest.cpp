@@ -255,6 +255,17 @@ TEST_F(HudRefreshTest, CogWheelTurnsOnlyWhileTheComputerIsToMove) {
   EXPECT_NEAR(wheel->localRotation(), 30, 1e-3);
   gc->AI->Hurry.store(false);
 
+  // While the search runs the wheel turns the other way, and the debug column is away.
+  gc->RefreshHUDs();
+  ASSERT_TRUE(Shown(gc->DebugButtonsOnTheSide));
+  gc->AI->State.store(AIState::Running);  // a search under way, without its thread
+  gc->RefreshPlayer2AICogWheelAnimation();
+  EXPECT_NEAR(wheel->localRotation(), 20, 1e-3);
+  EXPECT_FALSE(Shown(gc->DebugButtonsOnTheSide));
+  gc->AI->State.store(AIState::Idle);
+  gc->RefreshPlayer2AICogWheelAnimation();
+  EXPECT_TRUE(Shown(gc->DebugButtonsOnTheSide));
+
   gc->gameState.Player2Type = PlayerType::Human;
   gc->RefreshPlayer2AICogWheelAnimation();
   EXPECT_FALSE(Shown(gc->HUD2CogWheel));
