@@ -48,8 +48,9 @@ int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, con
 
 void BitLineEvaluator::Load(const VornGameState& gameState) {
   n = gameState.TableArraySize;
-  if (n != linesByRegionSize || linesByRegion.size() > MAX_KEPT_REGIONS) {
+  if (n != linesByRegionSize || keptRegionCells > MAX_KEPT_REGION_CELLS) {
     linesByRegion.clear();
+    keptRegionCells = 0;
     linesByRegionSize = n;
   }
   own = gameState.ActPlayer;
@@ -117,12 +118,12 @@ void BitLineEvaluator::Place(const FMove& move) {
     ScoreAllLines();
     return;
   }
-  std::array<int, 8> through;
-  const int count = LinesThrough(move.Cell, through);
-  for (int i = 0; i < count; ++i) {
-    const int line = through[static_cast<size_t>(i)];
+  const CellLines& through = lines->Through[static_cast<size_t>((move.Cell.Y - area.Y0) * (area.X9 - area.X0 + 1) +
+                                                                 move.Cell.X - area.X0)];
+  for (int i = 0; i < through.Count; ++i) {
+    const int line = through.Line[static_cast<size_t>(i)];
     const int32_t old = lineScores[static_cast<size_t>(line)];
-    const int32_t now = ScoreLine((*lines)[static_cast<size_t>(line)]);
+    const int32_t now = ScoreLine(lines->Lines[static_cast<size_t>(line)]);
     f.Line[static_cast<size_t>(f.Changed)] = line;
     f.Old[static_cast<size_t>(f.Changed)] = old;
     ++f.Changed;
@@ -248,16 +249,22 @@ void BitLineEvaluator::BuildLines() {
   const uint32_t key = static_cast<uint32_t>(area.X0) | static_cast<uint32_t>(area.Y0) << 8 |
                        static_cast<uint32_t>(area.X9) << 16 | static_cast<uint32_t>(area.Y9) << 24;
   auto [it, added] = linesByRegion.try_emplace(key);
-  std::vector<Line>& found = it->second;
+  RegionLines& found = it->second;
+  lines = &found;
   if (added) {
     for (int y = area.Y0; y <= area.Y9; ++y)
-      for (int dir = 0; dir < 3; ++dir) found.push_back(MakeLine(area.X0, y, dir));
+      for (int dir = 0; dir < 3; ++dir) found.Lines.push_back(MakeLine(area.X0, y, dir));
     for (int x = area.X0 + 1; x <= area.X9; ++x) {
-      found.push_back(MakeLine(x, area.Y0, 1));
-      found.push_back(MakeLine(x, area.Y9, 2));
+      found.Lines.push_back(MakeLine(x, area.Y0, 1));
+      found.Lines.push_back(MakeLine(x, area.Y9, 2));
     }
+    for (int y = area.Y0; y <= area.Y9; ++y)
+      for (int x = area.X0; x <= area.X9; ++x) {
+        CellLines& c = found.Through.emplace_back();
+        c.Count = LinesThrough(Int2(x, y), c.Line);
+      }
+    keptRegionCells += found.Through.size();
   }
-  lines = &found;
 }
 
 int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
@@ -278,7 +285,7 @@ int32_t BitLineEvaluator::ScoreLine(const Line& line) const {
 
 void BitLineEvaluator::ScoreAllLines() {
   total = 0;
-  const std::vector<Line>& all = *lines;
+  const std::vector<Line>& all = lines->Lines;
   lineScores.resize(all.size());
   for (size_t i = 0; i < all.size(); ++i) {
     const int32_t s = ScoreLine(all[i]);
@@ -287,11 +294,12 @@ void BitLineEvaluator::ScoreAllLines() {
   }
 }
 
-int BitLineEvaluator::LinesThrough(Int2 c, std::array<int, 8>& found) const {
+int BitLineEvaluator::LinesThrough(Int2 c, std::array<int16_t, 8>& found) const {
   const int rows = area.Y9 - area.Y0 + 1;
   int count = 0;
   auto addIfCovering = [&](int line, int position) {
-    if (position >= 0 && position < (*lines)[static_cast<size_t>(line)].Length) found[static_cast<size_t>(count++)] = line;
+    if (position >= 0 && position < lines->Lines[static_cast<size_t>(line)].Length)
+      found[static_cast<size_t>(count++)] = static_cast<int16_t>(line);
   };
   addIfCovering(3 * (c.Y - area.Y0), c.X - area.X0);
 

@@ -59,6 +59,16 @@ class BitLineEvaluator {
     uint8_t Length = 0;
     bool FifthOffBoard = false;  // a five-cell line whose window end lies off the board
   };
+  // The lines of one region, and for each cell of the region the lines through it (up to 8: a diagonal
+  // can be scored from two left-edge starts).
+  struct CellLines {
+    std::array<int16_t, 8> Line{};
+    int Count = 0;
+  };
+  struct RegionLines {
+    std::vector<Line> Lines;
+    std::vector<CellLines> Through;  // by (Y - Y0) * width + X - X0
+  };
   // What Remove() restores.
   struct Frame {
     Int2 Cell;
@@ -70,8 +80,8 @@ class BitLineEvaluator {
     int Changed = 0;
     std::array<int, 8> Line{};
     std::array<int32_t, 8> Old{};
-    const std::vector<BitLineEvaluator::Line>* Lines = nullptr;  // the region's lines, when the region changed
-    std::vector<int32_t> Snapshot;            // all line scores, when the region changed
+    const RegionLines* Lines = nullptr;  // the region's lines, when the region changed
+    std::vector<int32_t> Snapshot;       // all line scores, when the region changed
   };
 
   static constexpr int ROW_MASKS = 0, UP_RIGHT_MASKS = MAX_SIZE, DOWN_RIGHT_MASKS = 3 * MAX_SIZE;
@@ -95,9 +105,10 @@ class BitLineEvaluator {
   // 2 per further column (UpRight from the bottom row, DownRight from the top row). The lines depend on
   // the region and the board size only, and the search meets few regions, each very often (a move on
   // the region's rim widens it, taking it back narrows it again): they are kept per region.
-  const std::vector<Line>* lines = &NO_LINES;
-  std::unordered_map<uint32_t, std::vector<Line>> linesByRegion;
+  const RegionLines* lines = &NO_LINES;
+  std::unordered_map<uint32_t, RegionLines> linesByRegion;
   int linesByRegionSize = -1;
+  size_t keptRegionCells = 0;
   std::vector<int32_t> lineScores;
   std::vector<Frame> frames;
   size_t depth = 0;
@@ -105,9 +116,9 @@ class BitLineEvaluator {
   void SetBits(Int2 c, int player, bool on);
   void ExtendBounds(Int2 c);
   Region AreaOf(const Box& b) const;
-  static inline const std::vector<Line> NO_LINES{};
-  // Regions kept at most; beyond it the store starts again at the next Load.
-  static constexpr size_t MAX_KEPT_REGIONS = 4096;
+  static inline const RegionLines NO_LINES{};
+  // Region cells kept at most (about 20 bytes each); beyond it the store starts again at the next Load.
+  static constexpr size_t MAX_KEPT_REGION_CELLS = size_t{1} << 20;
 
   // Line scores already worked out, by the line's cells and kind: the search scores the same few
   // configurations over and over (a leaf's move on a line the rest of its path leaves alone).
@@ -123,7 +134,7 @@ class BitLineEvaluator {
   Line MakeLine(int xs, int ys, int dir) const;
   int32_t ScoreLine(const Line& line) const;
   void ScoreAllLines();
-  // The lines of the region through cell c.
-  int LinesThrough(Int2 c, std::array<int, 8>& found) const;
+  // The lines of the region through cell c, worked out once per region.
+  int LinesThrough(Int2 c, std::array<int16_t, 8>& found) const;
   bool CellOnBoardAfterFiveSteps(int xs, int ys, int dir) const;
 };
