@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "CanvasTestSupport.h"
+#include "platform/render/UIRenderer.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -136,6 +137,29 @@ TEST(TextLayoutTest, PreferredWidthIsTheWidestUnwrappedLineAndCostsNoRebuild) {
   TextFixture::Bounds(single->GetMesh(1), x0, x1, y0, y1);
   EXPECT_NEAR(wrappedAsk, x1 - x0, 6);
   EXPECT_EQ(single->preferredWidth(), wrappedAsk);
+}
+
+// Glyph quads reach the screen on whole pixels wherever the rectangle lies, so that the software
+// renderer's nearest-texel sampling copies the glyphs 1:1.
+TEST(TextLayoutTest, GlyphsAreDrawnOnWholePixels) {
+  TextFixture f;
+  const TextAnchor anchors[] = {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight};
+  for (TextAnchor a : anchors) {
+    GameObject* go = CanvasFixture::At("Odd", f.canvas, 100.3f, 200.6f, 301.7f, 77.9f);
+    Text* t = go->AddComponent<Text>();
+    t->SetFontSize(33);
+    t->SetAlignment(a);
+    t->SetText("Snap me");
+    f.scene.RunLayout();
+    UIRenderer r;
+    r.BuildFrame(f.scene, 1080, 1920);
+    ASSERT_FALSE(r.Vertices().empty());
+    for (const SDL_Vertex& v : r.Vertices()) {
+      EXPECT_NEAR(v.position.x, std::round(v.position.x), 1e-3) << static_cast<int>(a);
+      EXPECT_NEAR(v.position.y, std::round(v.position.y), 1e-3) << static_cast<int>(a);
+    }
+    GameObject::DestroyImmediate(go);
+  }
 }
 
 // A kerned pair pulls its second glyph towards the first, and every later glyph with it.

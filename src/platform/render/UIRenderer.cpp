@@ -1,6 +1,7 @@
 // UIRenderer: mesh to screen triangles, batching and submission.
 #include "platform/render/UIRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/CanvasWalk.h"
@@ -47,11 +48,18 @@ void UIRenderer::EmitGraphic(Graphic* g, const CanvasWalkState& s) {
   const auto& verts = mesh.Vertices();
   const auto& idx = mesh.Indices();
   size_t before = vertices.size();
+  // Onto the pixel grid by the rectangle's upper-left corner, which the mesh is laid out from.
+  Vector2 snap(0, 0);
+  if (g->snapsToPixels() && s.world.IsAxisAligned() && std::fabs(s.world.a - s.canvasScale) < 1e-4f &&
+      std::fabs(s.world.d - s.canvasScale) < 1e-4f) {
+    Vector2 corner = s.world.MultiplyPoint({s.rect.xMin(), s.rect.yMax()});
+    snap = {std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
+  }
   for (size_t t = 0; t + 2 < idx.size(); t += 3) {
     ClipVertex tri[3];
     for (int k = 0; k < 3; ++k) {
       const UIVertex& v = verts[idx[t + k]];
-      Vector2 p = s.world.MultiplyPoint({v.position.x, v.position.y});
+      Vector2 p = s.world.MultiplyPoint({v.position.x, v.position.y}) + snap;
       tri[k] = {p.x, p.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g), static_cast<float>(v.color.b),
                 v.color.a * s.alpha, v.uv0.x, v.uv0.y};
     }
@@ -107,10 +115,74 @@ void UIRenderer::EmitPolygon(const ClipPolygon& p) {
   }
 }
 
+namespace {
+
+float TriangleArea(const SDL_Vertex* t) {
+  return std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+                   (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) / 2;
+}
+
+bool Whole(float f) { return std::fabs(f - std::round(f)) < 1e-3f; }
+
+// Two triangles that are the halves of an axis-aligned rectangle on whole pixels, in one colour, with
+// an unflipped axis-aligned texture mapping onto whole texels: the rectangle a copy of src to dst draws.
+bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rect& dst) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int k = 1; k < 6; ++k) {
+    x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+    y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+  }
+  if (x1 - x0 < 0.5f || y1 - y0 < 0.5f || !Whole(x0) || !Whole(x1) || !Whole(y0) || !Whole(y1)) return false;
+  float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+  int corners[6];
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& p = v[k];
+    if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b || p.color.a != v[0].color.a)
+      return false;
+    const bool left = std::fabs(p.position.x - x0) < 1e-3f, right = std::fabs(p.position.x - x1) < 1e-3f;
+    const bool top = std::fabs(p.position.y - y0) < 1e-3f, bottom = std::fabs(p.position.y - y1) < 1e-3f;
+    if (!(left || right) || !(top || bottom)) return false;
+    float& u = left ? uLeft : uRight;
+    float& w = top ? vTop : vBottom;
+    if (u < 0) u = p.tex_coord.x; else if (std::fabs(u - p.tex_coord.x) > 1e-6f) return false;
+    if (w < 0) w = p.tex_coord.y; else if (std::fabs(w - p.tex_coord.y) > 1e-6f) return false;
+    corners[k] = (right ? 1 : 0) | (bottom ? 2 : 0);
+  }
+  // Each triangle is half of the rectangle, and they share a diagonal.
+  const float half = (x1 - x0) * (y1 - y0) / 2;
+  if (std::fabs(TriangleArea(v) - half) > 1e-2f || std::fabs(TriangleArea(v + 3) - half) > 1e-2f) return false;
+  int in0 = (1 << corners[0]) | (1 << corners[1]) | (1 << corners[2]);
+  int in1 = (1 << corners[3]) | (1 << corners[4]) | (1 << corners[5]);
+  const int shared = in0 & in1;
+  if ((in0 | in1) != 15 || (shared != ((1 << 0) | (1 << 3)) && shared != ((1 << 1) | (1 << 2)))) return false;
+  if (uRight <= uLeft || vBottom <= vTop) return false;
+  const float sx = uLeft * texW, sw = (uRight - uLeft) * texW, sy = vTop * texH, sh = (vBottom - vTop) * texH;
+  if (!Whole(sx) || !Whole(sy) || !Whole(sw) || !Whole(sh)) return false;
+  src = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+         static_cast<int>(std::lround(sh))};
+  dst = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1 - x0)),
+         static_cast<int>(std::lround(y1 - y0))};
+  return true;
+}
+
+}  // namespace
+
+void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
+  if (count <= 0) return;
+  if (SDL_RenderGeometry(renderer, texture, vertices.data() + first, count, nullptr, 0) != 0 && !geometryRefusalLogged) {
+    geometryRefusalLogged = true;  // once: it would repeat every frame
+    Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", count, std::string(SDL_GetError()));
+  }
+}
+
 void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
   Color32 c(clear);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer);
+  // SDL's software rasteriser maps a texture onto triangles with a small error of scale (a glyph drawn
+  // 1:1 shows a doubled column), so rectangles that are exact texel copies are blitted there instead.
+  SDL_RendererInfo info;
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   Texture* white = Resources::WhiteTexture();
   for (const Batch& b : batches) {
     if (b.count == 0) continue;
@@ -118,9 +190,28 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     SDL_Texture* st = t->GetRendererTexture(renderer);
     if (!st) continue;
     SDL_SetTextureBlendMode(st, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer, st, vertices.data() + b.first, b.count, nullptr, 0) != 0 && !geometryRefusalLogged) {
-      geometryRefusalLogged = true;  // once: it would repeat every frame
-      Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", b.count, std::string(SDL_GetError()));
+    if (!software) {
+      DrawTriangles(renderer, st, b.first, b.count);
+      continue;
     }
+    int run = b.first;  // first vertex of the triangles not drawn yet
+    const int end = b.first + b.count;
+    for (int i = b.first; i + 6 <= end;) {
+      SDL_Rect src, dst;
+      if (!AsTexelCopy(vertices.data() + i, t->width(), t->height(), src, dst)) {
+        i += 3;
+        continue;
+      }
+      DrawTriangles(renderer, st, run, i - run);
+      const SDL_Color& col = vertices[i].color;
+      SDL_SetTextureColorMod(st, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(st, col.a);
+      SDL_RenderCopy(renderer, st, &src, &dst);
+      SDL_SetTextureColorMod(st, 255, 255, 255);
+      SDL_SetTextureAlphaMod(st, 255);
+      i += 6;
+      run = i;
+    }
+    DrawTriangles(renderer, st, run, end - run);
   }
 }

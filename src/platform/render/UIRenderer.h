@@ -34,6 +34,7 @@ class UIRenderer {
   void EmitTriangle(const ClipVertex tri[3], bool repeat, const struct CanvasWalkState& s);
   void EmitPolygon(const ClipPolygon& p);
   void BeginBatch(Texture* texture, BlendMode blend);
+  void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
 
   std::vector<SDL_Vertex> vertices;
   std::vector<Batch> batches;

@@ -33,6 +33,11 @@ class Graphic : public Component {
   // The canvas above this graphic, or nullptr.
   Canvas* canvas() const;
 
+  // Graphics whose mesh is laid out in whole pixels from the rectangle's upper-left corner (text) are
+  // moved onto the pixel grid when drawn unrotated at the canvas's scale: the software renderer samples
+  // the nearest texel, and glyphs at a fraction of a pixel come out ragged.
+  virtual bool snapsToPixels() const { return false; }
+
   // Refines the hit test beyond "inside the rectangle" (default: every point counts).
   virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return true; }
 

@@ -78,20 +78,20 @@ void Text::EmitGlyphs(VertexHelper& vh, FontAtlas& atlas, GlyphLook look, Color3
   int a = static_cast<int>(anchor);
   int col = a % 3, row = a / 3;
   float rectHpx = r.height * scale;
-  float topPx;  // distance of the first line's top below the rectangle's top, pixels
+  float topPx;  // distance of the first line's top below the rectangle's top, whole pixels
   if (row == 0)
     topPx = 0;
   else if (row == 1)
-    topPx = (rectHpx - totalH) / 2;
+    topPx = std::round((rectHpx - totalH) / 2);
   else
-    topPx = rectHpx - totalH;
+    topPx = std::round(rectHpx - totalH);
   Color32 base(color());
   float alpha = color().a;
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     if (vWrap == VerticalWrapMode::Truncate && topPx + lineH * (li + 1) > rectHpx + 0.5f) break;
-    float x0 = col == 0 ? 0 : (col == 1 ? (r.width * scale - line.width) / 2 : r.width * scale - line.width);
-    float baseline = topPx + lineH * li + atlas.ascent();  // pixels below the top
+    float x0 = col == 0 ? 0 : std::round(col == 1 ? (r.width * scale - line.width) / 2 : r.width * scale - line.width);
+    float baseline = std::round(topPx + lineH * li) + atlas.ascent();  // pixels below the top
     float pen = 0;
     for (int i = line.start; i < line.end; ++i) {
       const RichChar& ch = chars[i];

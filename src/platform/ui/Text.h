@@ -49,6 +49,7 @@ class Text : public Graphic {
   void SetEffectColor(Color c) { effect = c; SetVerticesDirty(); }
 
   Texture* mainTexture() const override;
+  bool snapsToPixels() const override { return true; }
 
   // The identifier of the link under a screen point (pixels, origin lower left); empty when none.
   std::string FindLinkAt(Vector2 screenPoint);
