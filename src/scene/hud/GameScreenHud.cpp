@@ -132,6 +132,13 @@ void BuildHuds(GameController& gc, GameObject* screen) {
   AddPlainButton(bg2->gameObject())->onClick.AddListener(&gc, &GameController::ButtonHUD2_Clicked);
   AddPlainButton(bg2c->gameObject())->onClick.AddListener(&gc, &GameController::ButtonHUD2_Clicked);
   gc.HUD2HumanBackground = bg2;
+  // A human player 2 gives up from their own HUD: the button lives on the human plate, which is up
+  // exactly while player 2 is a human (where the computer's tie offer would be).
+  Button* giveUp2 =
+      RoundIconButton("ButtonGiveUp", bg2->gameObject(),
+                      At({1, 0.5f}, SideButtonPosition() + Vector2{MARGIN, 0}, {SIDE_BUTTON, SIDE_BUTTON}),
+                      "ui/button_round_red.svg", "icons/give_up.svg");
+  giveUp2->onClick.AddListener(&gc, &GameController::ButtonShowGiveUpPopup_Clicked);
   gc.HUD2ComputerBackground = bg2c;
   gc.HUD2HumanOutline = Plate("Outline", h2.root, "hud/hud_outline.svg", true);
   gc.HUD2ComputerOutline = Plate("ComputerOutline", h2.root, "hud/hud_outline_computer.svg", true);

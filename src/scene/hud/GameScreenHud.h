@@ -9,7 +9,7 @@
 //   HUD1/Background (tap: trophies <-> clocks), HUD1/Avatar, HUD1/Trophy/Count, HUD1/Clock,
 //   HUD1/TokenPlace, HUD1/ButtonGiveUp;
 //   HUD2/Background, HUD2/ComputerBackground, HUD2/Avatar (the debug player-2 switch), HUD2/CogWheel,
-//   HUD2/Trophy/Count, HUD2/Clock, HUD2/TokenPlace, HUD2/ButtonTie;
+//   HUD2/Trophy/Count, HUD2/Clock, HUD2/TokenPlace, HUD2/ButtonTie, HUD2/Background/ButtonGiveUp;
 //   DebugButtons/ButtonUndo, DebugButtons/ButtonRedo, DebugButtons/ButtonOk;
 //   GiveUpPopup/Frame/ButtonGiveUp, GiveUpPopup/Frame/ButtonCancel, GiveUpPopup/Frame/TokenPlace;
 //   GameOverPopup/Fader, GameOverPopup/BannerBottom, GameOverPopup/BannerTop (made when the popup wakes),
