@@ -170,7 +170,8 @@ TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
-      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch)[x] = x % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch)[x] =
+          x % 2 ? 0xFFFFFFFFu : 0xFF000000u;
   static Sprite* checker = Resources::AddSprite(std::make_unique<Sprite>(
       Resources::Add(std::make_unique<Texture>(pixels, "checker")), Vector2(16, 8), SpriteBorder{},
       Rect(1 / 64.0f, 1 / 64.0f, 16 / 64.0f, 8 / 64.0f)));

@@ -137,8 +137,8 @@ bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rec
   int corners[6];
   for (int k = 0; k < 6; ++k) {
     const SDL_Vertex& p = v[k];
-    if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b || p.color.a != v[0].color.a)
-      return false;
+    const SDL_Color& c0 = v[0].color;
+    if (p.color.r != c0.r || p.color.g != c0.g || p.color.b != c0.b || p.color.a != c0.a) return false;
     const bool left = std::fabs(p.position.x - x0) < 1e-3f, right = std::fabs(p.position.x - x1) < 1e-3f;
     const bool top = std::fabs(p.position.y - y0) < 1e-3f, bottom = std::fabs(p.position.y - y1) < 1e-3f;
     if (!(left || right) || !(top || bottom)) return false;
@@ -169,7 +169,8 @@ bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rec
 
 void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
   if (count <= 0) return;
-  if (SDL_RenderGeometry(renderer, texture, vertices.data() + first, count, nullptr, 0) != 0 && !geometryRefusalLogged) {
+  const int refused = SDL_RenderGeometry(renderer, texture, vertices.data() + first, count, nullptr, 0);
+  if (refused != 0 && !geometryRefusalLogged) {
     geometryRefusalLogged = true;  // once: it would repeat every frame
     Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", count, std::string(SDL_GetError()));
   }

@@ -77,7 +77,8 @@ GameObject* Section(const char* name, GameObject* canvas, float x, float y, floa
   GameObject* s = Place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, 1}, {x - COLUMN_WIDTH / 2, -y}, {w, h});
   // Clear of the box below, descenders included.
   GameObject* cap = Place("Caption", s, {0, 1}, {1, 1}, {0.5f, 0}, {0, 10}, {0, 40});
-  Label(cap, caption, 30, {0.85f, 0.9f, 1, 1}, TextAnchor::LowerLeft)->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  Label(cap, caption, 30, {0.85f, 0.9f, 1, 1}, TextAnchor::LowerLeft)
+      ->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   return s;
 }
 
