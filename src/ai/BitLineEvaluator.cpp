@@ -48,10 +48,9 @@ int32_t ScoreMasks(uint64_t m1, uint64_t m2, int length, bool fifthOffBoard, con
 
 void BitLineEvaluator::Load(const VornGameState& gameState) {
   n = gameState.TableArraySize;
-  if (n != linesByRegionSize || keptRegionCells > MAX_KEPT_REGION_CELLS) {
+  if (keptRegionCells > MAX_KEPT_REGION_CELLS) {
     linesByRegion.clear();
     keptRegionCells = 0;
-    linesByRegionSize = n;
   }
   own = gameState.ActPlayer;
   table = SnakeScore::Table(own);
@@ -117,6 +116,14 @@ void BitLineEvaluator::Place(const FMove& move) {
     BuildLines();
     ScoreAllLines();
     return;
+  }
+  if (lines->Through.empty()) {
+    for (int y = area.Y0; y <= area.Y9; ++y)
+      for (int x = area.X0; x <= area.X9; ++x) {
+        CellLines& c = lines->Through.emplace_back();
+        c.Count = LinesThrough(Int2(x, y), c.Line);
+      }
+    keptRegionCells += lines->Through.size();
   }
   const CellLines& through = lines->Through[static_cast<size_t>((move.Cell.Y - area.Y0) * (area.X9 - area.X0 + 1) +
                                                                  move.Cell.X - area.X0)];
@@ -243,11 +250,12 @@ BitLineEvaluator::Line BitLineEvaluator::MakeLine(int xs, int ys, int dir) const
 
 void BitLineEvaluator::BuildLines() {
   if (tokenCount == 0) {
-    lines = &NO_LINES;
+    lines = &noLines;
     return;
   }
-  const uint32_t key = static_cast<uint32_t>(area.X0) | static_cast<uint32_t>(area.Y0) << 8 |
-                       static_cast<uint32_t>(area.X9) << 16 | static_cast<uint32_t>(area.Y9) << 24;
+  const uint64_t key = static_cast<uint64_t>(area.X0) | static_cast<uint64_t>(area.Y0) << 8 |
+                       static_cast<uint64_t>(area.X9) << 16 | static_cast<uint64_t>(area.Y9) << 24 |
+                       static_cast<uint64_t>(n) << 32;
   auto [it, added] = linesByRegion.try_emplace(key);
   RegionLines& found = it->second;
   lines = &found;
@@ -258,12 +266,7 @@ void BitLineEvaluator::BuildLines() {
       found.Lines.push_back(MakeLine(x, area.Y0, 1));
       found.Lines.push_back(MakeLine(x, area.Y9, 2));
     }
-    for (int y = area.Y0; y <= area.Y9; ++y)
-      for (int x = area.X0; x <= area.X9; ++x) {
-        CellLines& c = found.Through.emplace_back();
-        c.Count = LinesThrough(Int2(x, y), c.Line);
-      }
-    keptRegionCells += found.Through.size();
+    keptRegionCells += found.Lines.size() / 4;
   }
 }
 

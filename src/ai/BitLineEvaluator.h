@@ -19,6 +19,11 @@
 
 class BitLineEvaluator {
  public:
+  BitLineEvaluator() = default;
+  // Holds pointers into itself.
+  BitLineEvaluator(const BitLineEvaluator&) = delete;
+  BitLineEvaluator& operator=(const BitLineEvaluator&) = delete;
+
   static constexpr int MAX_SIZE = 64;
 
   static bool Supports(int tableArraySize) { return tableArraySize >= 0 && tableArraySize <= MAX_SIZE; }
@@ -67,7 +72,7 @@ class BitLineEvaluator {
   };
   struct RegionLines {
     std::vector<Line> Lines;
-    std::vector<CellLines> Through;  // by (Y - Y0) * width + X - X0
+    std::vector<CellLines> Through;  // by (Y - Y0) * width + X - X0; filled when first needed
   };
   // What Remove() restores.
   struct Frame {
@@ -80,7 +85,7 @@ class BitLineEvaluator {
     int Changed = 0;
     std::array<int, 8> Line{};
     std::array<int32_t, 8> Old{};
-    const RegionLines* Lines = nullptr;  // the region's lines, when the region changed
+    RegionLines* Lines = nullptr;   // the region's lines, when the region changed
     std::vector<int32_t> Snapshot;       // all line scores, when the region changed
   };
 
@@ -105,9 +110,8 @@ class BitLineEvaluator {
   // 2 per further column (UpRight from the bottom row, DownRight from the top row). The lines depend on
   // the region and the board size only, and the search meets few regions, each very often (a move on
   // the region's rim widens it, taking it back narrows it again): they are kept per region.
-  const RegionLines* lines = &NO_LINES;
-  std::unordered_map<uint32_t, RegionLines> linesByRegion;
-  int linesByRegionSize = -1;
+  RegionLines* lines = &noLines;
+  std::unordered_map<uint64_t, RegionLines> linesByRegion;  // by board size and region
   size_t keptRegionCells = 0;
   std::vector<int32_t> lineScores;
   std::vector<Frame> frames;
@@ -116,7 +120,7 @@ class BitLineEvaluator {
   void SetBits(Int2 c, int player, bool on);
   void ExtendBounds(Int2 c);
   Region AreaOf(const Box& b) const;
-  static inline const RegionLines NO_LINES{};
+  RegionLines noLines;
   // Region cells kept at most (about 20 bytes each); beyond it the store starts again at the next Load.
   static constexpr size_t MAX_KEPT_REGION_CELLS = size_t{1} << 20;
 
