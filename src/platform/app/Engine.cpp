@@ -218,7 +218,8 @@ void Engine::Pace() {
   // With vertical sync the present of a drawn frame waits for the display; skipped frames and
   // frames without vertical sync sleep to the display's (or the target) rate.
   auto* sdl = static_cast<SdlBackend*>(backendPtr.get());
-  if (drawnThisFrame && Application::vSyncCount() > 0 && sdl->isAccelerated()) return;
+  // A minimised window's present may not wait for the display: a paused run sleeps its frame away.
+  if (drawnThisFrame && Application::vSyncCount() > 0 && sdl->isAccelerated() && !Application::isPaused()) return;
   int hz = Screen::currentResolution().refreshRate > 0 ? Screen::currentResolution().refreshRate : 60;
   double frame = Application::vSyncCount() > 0 ? 1.0 / hz
                  : Application::targetFrameRate() > 0 ? 1.0 / Application::targetFrameRate()
