@@ -56,7 +56,9 @@ TEST_F(GameScreenInputTest, OnlyTapsAwayFromTheSideStripsAndShortOfADragCount) {
     ASSERT_TRUE(game->gameState.IsInside(cell.X, cell.Y));
     Tap(down, down + Vector2{c.moveX, 0});
     EXPECT_EQ(game->gameState.MoveList.size(), c.places ? 1u : 0u);
-    if (c.places) EXPECT_EQ(game->gameState.MoveList[0], (FMove{cell, 1}));
+    if (c.places && !game->gameState.MoveList.empty()) {
+      EXPECT_EQ(game->gameState.MoveList[0], (FMove{cell, 1}));
+    }
   }
 }
 
