@@ -2,6 +2,7 @@
 #include "toolkit/common/CommonBehaviour.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/app/Screen.h"
@@ -51,6 +52,12 @@ bool CommonBehaviour::ResourceExists(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path p(path);
   return std::filesystem::is_regular_file(p.is_absolute() ? p : std::filesystem::path(Resources::AssetsFolder()) / p, ec);
+}
+
+bool CommonBehaviour::IsPictureFile(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".svg";
 }
 
 void CommonBehaviour::ExecuteAfter(float seconds, std::function<void()> action) {

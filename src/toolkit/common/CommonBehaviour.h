@@ -53,13 +53,15 @@ class CommonBehaviour : public Component {
   // that is not a picture asset throws a type-mismatch error when the file exists.
   template <class T>
   static T* GetResource(const std::string& path) {
-    if constexpr (std::is_same_v<T, Texture>) {
-      return ResourceExists(path) ? Resources::LoadTexture(path) : nullptr;
-    } else if constexpr (std::is_same_v<T, Sprite>) {
-      return ResourceExists(path) ? Resources::LoadSprite(path) : nullptr;
+    if (!ResourceExists(path)) return nullptr;
+    if constexpr (std::is_same_v<T, Texture> || std::is_same_v<T, Sprite>) {
+      if (!IsPictureFile(path)) throw std::runtime_error("GetResource: \"" + path + "\" is not of the asked type");
+      if constexpr (std::is_same_v<T, Texture>)
+        return Resources::LoadTexture(path);
+      else
+        return Resources::LoadSprite(path);
     } else {
-      if (ResourceExists(path)) throw std::runtime_error("GetResource: \"" + path + "\" is not of the asked type");
-      return nullptr;
+      throw std::runtime_error("GetResource: \"" + path + "\" is not of the asked type");
     }
   }
 
@@ -95,6 +97,8 @@ class CommonBehaviour : public Component {
  protected:
   static GameObject* GameObjectOf(const Object* obj);
   static bool ResourceExists(const std::string& path);
+  // PNG, JPEG or SVG, by the file's ending.
+  static bool IsPictureFile(const std::string& path);
 
  private:
   void ReportIfNull(bool isNull, int index) const;

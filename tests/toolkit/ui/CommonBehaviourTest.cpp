@@ -19,6 +19,16 @@ class Pausable : public PauseableCommonBehaviour {};
 
 using CommonBehaviourTest = SceneFixture;
 
+// A resource that is missing is empty; one of another kind than asked for is an error.
+TEST_F(CommonBehaviourTest, GetResourceLoadsPicturesAndRefusesOtherKinds) {
+  EXPECT_NE(CommonBehaviour::GetResource<Texture>("showcase/tile.svg"), nullptr);
+  EXPECT_NE(CommonBehaviour::GetResource<Sprite>("showcase/panel.svg"), nullptr);
+  EXPECT_EQ(CommonBehaviour::GetResource<Texture>("showcase/missing.png"), nullptr);
+  EXPECT_EQ(CommonBehaviour::GetResource<Checker>("showcase/missing.png"), nullptr);
+  EXPECT_THROW(CommonBehaviour::GetResource<Texture>("README.md"), std::runtime_error);
+  EXPECT_THROW(CommonBehaviour::GetResource<Checker>("showcase/tile.svg"), std::runtime_error);
+}
+
 TEST_F(CommonBehaviourTest, EnsureNotNullReportsEachMissingEntryWithItsPath) {
   GameObject* root = GameObject::Create("A");
   GameObject* b = GameObject::Create("B", root);
