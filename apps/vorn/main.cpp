@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     return RunGame(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
-    if (!HasDisplay()) ExplainHeadless();
+    if (!HasDisplay() && !HasFlag(argc, argv, "--headless")) ExplainHeadless();
     return 2;
   }
 }
