@@ -1,6 +1,11 @@
 // Input edges, touches as the primary mouse button, time scaling and the frame loop's event order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/Screen.h"
@@ -157,6 +162,38 @@ TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   engine.Frame();
   EXPECT_EQ(image->draws, before + 1);
   Application::SetRenderFrameInterval(1);
+}
+
+// A capture is written at the end of its frame, as PNG or (by its ending) JPEG, and reported; one that
+// cannot be written is reported as failed.
+TEST(FrameLoopTest, CapturesAreWrittenAsPngOrJpegAndReported) {
+  Engine engine(Headless(32, 24));
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject::Create("Image", canvas)->AddComponent<Image>();
+  const std::string dir = ::testing::TempDir() + "vorn_capture/";
+  std::vector<std::pair<std::string, bool>> reported;
+  ScreenCapture::OnCaptured().AddListener([&](const std::string& path, bool ok) { reported.push_back({path, ok}); });
+  ScreenCapture::CaptureScreenshot(dir + "a.png");
+  ScreenCapture::CaptureScreenshot(dir + "b.JPG");
+  ScreenCapture::CaptureScreenshot("/proc/vorn-not-writable/c.png");
+  engine.Frame();
+  ScreenCapture::OnCaptured().RemoveAllListeners();
+  ASSERT_EQ(reported.size(), 3u);
+  EXPECT_TRUE(reported[0].second);
+  EXPECT_TRUE(reported[1].second);
+  EXPECT_FALSE(reported[2].second);
+  auto head = [](const std::string& path) {
+    std::string bytes(4, '\0');
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      bytes.resize(std::fread(bytes.data(), 1, 4, f));
+      std::fclose(f);
+    }
+    return bytes;
+  };
+  EXPECT_EQ(head(dir + "a.png").substr(1, 3), "PNG");
+  EXPECT_EQ(head(dir + "b.JPG").substr(0, 2), "\xFF\xD8");
+  EXPECT_FALSE(ScreenCapture::HasPending());
 }
 
 // Pictures are rasterised for the canvas on screen, not for a hidden one that was never laid out; at
