@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "platform/app/NativeShare.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/input/GuiEvent.h"
@@ -218,6 +221,20 @@ TEST(FrameLoopTest, RasterScaleFollowsTheFirstShownCanvas) {
   EXPECT_GT(frames, 2);
   EXPECT_LT(frames, 30);
   Resources::SetRasterScale(1);
+}
+
+// The desktop's share: the text goes to the clipboard and the picture is opened by its file address.
+TEST(ApplicationTest, SharingCopiesTheTextAndOpensThePicture) {
+  Application::SetHeadless(true);
+  const std::string dir = ::testing::TempDir() + "vorn share/";
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir + "shot 1.jpg") << "x"; }
+  EXPECT_TRUE(NativeShare::Share("Share", "Subject", "Body text", dir + "shot 1.jpg"));
+  EXPECT_EQ(Application::GetClipboardText(), "Subject\nBody text");
+  const std::string url = Application::lastOpenedURL();
+  EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+  EXPECT_NE(url.find("vorn%20share/shot%201.jpg"), std::string::npos) << url;
+  EXPECT_FALSE(NativeShare::Share("Share", "", "t", dir + "missing.jpg"));
 }
 
 TEST(ApplicationTest, OnlyPlainAddressesAreOpenedAndHeadlessRunsOnlyRecordThem) {

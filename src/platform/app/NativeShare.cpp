@@ -1,6 +1,7 @@
 // NativeShare: the desktop fallback.
 #include "platform/app/NativeShare.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "platform/app/Application.h"
@@ -17,6 +18,17 @@ bool NativeShare::Share(const std::string& title, const std::string& subject, co
     Mydebug::LogErrorFormat("Share: picture missing: {0}", filePath);
     return false;
   }
-  std::string url = "file://" + std::filesystem::absolute(filePath).string();
+  // Percent-encoded, so that blanks and other signs in the folder names reach the viewer as one address.
+  std::string url = "file://";
+  for (unsigned char c : std::filesystem::absolute(filePath).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      static const char* HEX = "0123456789ABCDEF";
+      url += '%';
+      url += HEX[c >> 4];
+      url += HEX[c & 15];
+    }
+  }
   return Application::OpenURL(url);
 }
