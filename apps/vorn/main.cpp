@@ -18,13 +18,13 @@
 #include "platform/app/EngineOptions.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
-#include "toolkit/showcase/ControlsShowcase.h"
 #include "platform/ui/Resources.h"
 #include "scene/GameScreenScene.h"
 #include "screen/GameController.h"
 #include "shell/BackgroundSave.h"
 #include "shell/ProgramGlobal.h"
 #include "shell/TournamentOptions.h"
+#include "toolkit/showcase/ControlsShowcase.h"
 
 namespace {
 

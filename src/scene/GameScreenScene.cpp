@@ -17,9 +17,9 @@
 #include "scene/art/SkinPalette.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
-#include "screen/AvatarDebugTokenController.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
+#include "screen/AvatarDebugTokenController.h"
 #include "screen/DebugTokenController.h"
 #include "screen/GameController.h"
 #include "screen/TableRail.h"
@@ -63,9 +63,9 @@ void BuildSkins(GameObject* folder) {
     GameObject* go = GameObject::Create(p.Name, folder);
     auto* skin = go->AddComponent<TableSkin>();
     const NineSliceBorder b = p.RailSlicedBorder;
-    skin->RailSlicedSprite = Resources::LoadSprite(
-        p.PicturePath(SkinPictures::RAIL_SLICED),
-        {static_cast<float>(b.Left), static_cast<float>(b.Bottom), static_cast<float>(b.Right), static_cast<float>(b.Top)});
+    skin->RailSlicedSprite = Resources::LoadSprite(p.PicturePath(SkinPictures::RAIL_SLICED),
+                                                   {static_cast<float>(b.Left), static_cast<float>(b.Bottom),
+                                                    static_cast<float>(b.Right), static_cast<float>(b.Top)});
     skin->RailSlicedColor = ToColor(p.RailSlicedColor);
     skin->RailTiledTexture = RepeatingTexture(p.PicturePath(SkinPictures::RAIL_TILED), {128, 128});
     skin->RailTiledColor = ToColor(p.RailTiledColor);
@@ -116,12 +116,14 @@ void BuildDebugTemplates(GameController& gc, GameObject* parent) {
   AddLabel(Make("Text", d, Fill()), "", 34, TEXT_LIGHT);
   gc.DebugTokenTemplate = d->AddComponent<DebugTokenController>();
 
-  GameObject* a = Make("AvatarDebugTokenTemplate", parent, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::TokenSize()});
+  GameObject* a =
+      Make("AvatarDebugTokenTemplate", parent, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::TokenSize()});
   a->SetActive(false);
   auto* avatar = a->AddComponent<AvatarDebugTokenController>();
   for (int level = 0; level < AvatarDebugTokenController::LEVEL_COUNT; ++level) {
     Image* img = Make("Level" + std::to_string(level), a, Fill(16, 16, 16, 16))->AddComponent<Image>();
-    img->SetSprite(Resources::SpriteFromSvgText("avatar/debug/" + std::to_string(level), AvatarSvg(level * 6), {96, 96}));
+    img->SetSprite(
+        Resources::SpriteFromSvgText("avatar/debug/" + std::to_string(level), AvatarSvg(level * 6), {96, 96}));
     img->SetRaycastTarget(false);
     avatar->Images.push_back(img);
   }
@@ -150,7 +152,8 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   background->SetRaycastTarget(true);
   gc.TableBackground = background;
 
-  RawImage* grid = Make("Grid", table, Fill(BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN))->AddComponent<RawImage>();
+  RawImage* grid =
+      Make("Grid", table, Fill(BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN, BOARD_MARGIN))->AddComponent<RawImage>();
   grid->SetRaycastTarget(false);
   gc.Grid = grid;
 
@@ -174,7 +177,8 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   gc.CenterSign = centre;
   gc.TableTokensFolder = Make("Tokens", cells, atCorner);
   gc.DebugTokensFolder = Make("DebugTokens", cells, atCorner);
-  GameObject* selection = Make("Selection", cells, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::SelectionFrameSize()});
+  GameObject* selection =
+      Make("Selection", cells, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::SelectionFrameSize()});
   Image* frame = selection->AddComponent<Image>();
   frame->SetSprite(BoardSprite("board/selection_frame.svg", HexGeometry::SelectionFrameSize()));
   frame->SetRaycastTarget(false);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/app/Application.h"
+#include "platform/controls/ScrollRect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Texture.h"
-#include "platform/controls/ScrollRect.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
 #include "screen/GameController.h"

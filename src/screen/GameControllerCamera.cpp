@@ -25,8 +25,8 @@ float GameController::GetDesiredZoomForGameStateTokens() {
   ProgramGlobal* root = ProgramGlobal::The;
   if (!root || !Player1HUD) return minZoom;
   const Vector2 canvas = root->rectTransform()->rect().size();
-  return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, canvas,
-                                       Player1HUD->rect().height, minZoom);
+  return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, canvas, Player1HUD->rect().height,
+                                       minZoom);
 }
 
 Rect GameController::RectangleToScreenSpace(RectTransform& t) {

@@ -1,7 +1,5 @@
 // GameController: creation, window operations, the turns, placing a token, the clocks, pausing, the
 // ways back to the menus and the saved game.
-#include "screen/GameController.h"
-
 #include <stdexcept>
 
 #include "audio/SoundManager.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
+#include "screen/GameController.h"
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
@@ -211,7 +210,9 @@ void GameController::ShowHumanAvatarOnHUD1() {
   if (HUD1PlayerTypeImage) HUD1PlayerTypeImage->SetSprite(GetAvatarSpriteFor(PlayerType::Human, 0, 0));
 }
 
-void GameController::RefreshPlayer12Time() { RefreshPlayer12Time(gameState.Player1TimeLeft, gameState.Player2TimeLeft); }
+void GameController::RefreshPlayer12Time() {
+  RefreshPlayer12Time(gameState.Player1TimeLeft, gameState.Player2TimeLeft);
+}
 
 void GameController::PlayClip(const AudioClipPtr& clip, float pitch) {
   if (SoundManager::The && clip) SoundManager::The->Play(clip, 1, 0, pitch, 0);

@@ -80,7 +80,7 @@ void GameController::HandleUserInputs() {
       const Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
       if (TableUI) {
         SetZoom(*TableUI, ZoomSteps::PinchZoom(t0.position, t0.deltaPosition, t1.position, t1.deltaPosition,
-                                                CurrentZoom(), zoomScaleArray));
+                                               CurrentZoom(), zoomScaleArray));
       }
       if (FPSController) FPSController->AddFPSVote(this, FPSVote::Max, 0.2f);
       break;

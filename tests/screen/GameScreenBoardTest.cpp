@@ -34,7 +34,8 @@ TEST_F(GameScreenBoardTest, BoardGridBackgroundAndCentreSignFitTheTable) {
     float width, height, gridRows, background;
   };
   // The wood background is 512 pixels wide: one copy covers four cells.
-  const Case cases[] = {{15, {7, 7}, 1984, 1699.7192f, 7.6666667f, 3.75f}, {10, {5, 5}, 1344, 1145.4629f, 5.1666667f, 2.5f}};
+  const Case cases[] = {{15, {7, 7}, 1984, 1699.7192f, 7.6666667f, 3.75f},
+                        {10, {5, 5}, 1344, 1145.4629f, 5.1666667f, 2.5f}};
   StartUp();
   const float m = GameScreenScene::BOARD_MARGIN;
   for (const Case& c : cases) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -95,7 +94,8 @@ class GameScreenFixture : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    return (std::filesystem::temp_directory_path() / ("vorn-screen-" + std::to_string(::getpid()) + "-" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("vorn-screen-" + std::to_string(::getpid()) + "-" + name))
+        .string();
   }
   static std::string SavePath() { return DataDir() + "/LastGame.xml"; }
   static EngineOptions Options(const std::string& dataDir) {
@@ -166,7 +166,8 @@ class GameScreenFixture : public ::testing::Test {
 
   // Where a cell's centre is on screen now (origin lower left).
   Vector2 CellOnScreen(Int2 cell) const {
-    const Vector3 p = game->TableTokensFolder->transform()->TransformPoint(GameController::GetCellLocalPositionOnTable(cell));
+    const Vector3 p =
+        game->TableTokensFolder->transform()->TransformPoint(GameController::GetCellLocalPositionOnTable(cell));
     return {p.x, p.y};
   }
   float Zoom() const { return game->CurrentZoom(); }
@@ -181,7 +182,8 @@ class GameScreenFixture : public ::testing::Test {
   }
   // Lets the computer's search finish in real time, so that only the game clock decides.
   void WaitForTheSearch() const {
-    for (int i = 0; i < 2000 && game->AI && !game->AI->IsIdle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 2000 && game->AI && !game->AI->IsIdle(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // Whether a pooled source has been set to a pitch (one-shots of one pitch share a source).
   bool SomeSourceHasPitch(float pitch) const {

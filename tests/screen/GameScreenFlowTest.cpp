@@ -99,10 +99,18 @@ TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
     const VornAI* before = game->AI.get();
     const float left = Time::time();
     switch (way) {
-      case Way::BackKey: Key(KeyCode::Escape); break;
-      case Way::MenuKey: Key(KeyCode::Menu); break;
-      case Way::SettingsButton: game->ButtonSettingsMenu_Clicked(); break;
-      case Way::MainMenuButton: game->ButtonMainMenu_Clicked(); break;
+      case Way::BackKey:
+        Key(KeyCode::Escape);
+        break;
+      case Way::MenuKey:
+        Key(KeyCode::Menu);
+        break;
+      case Way::SettingsButton:
+        game->ButtonSettingsMenu_Clicked();
+        break;
+      case Way::MainMenuButton:
+        game->ButtonMainMenu_Clicked();
+        break;
     }
     // Until the menus exist the game screen comes straight back: a new opponent, a fresh search and
     // a fresh wait from now.

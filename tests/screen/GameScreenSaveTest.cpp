@@ -1,9 +1,8 @@
 // Start-up and the saved game on the real scene: the game screen is the first window, the saved game is
 // loaded once (an unusable file gives a new game and says why), and the game is saved when the
 // application is paused, when the system announces the background, and when the program quits.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -74,7 +73,8 @@ TEST_F(GameScreenSaveTest, AnUnusableFileGivesANewGameAndSaysWhy) {
   EXPECT_EQ(game->gameState.TableArraySize, VornGameState::DEFAULT_TABLE_ARRAY_SIZE);
   bool said = false;
   for (const std::string& m : log.Messages())
-    said = said || (m.rfind("Error loading game-state: ", 0) == 0 && m.find(". New game is created.") != std::string::npos);
+    said = said ||
+           (m.rfind("Error loading game-state: ", 0) == 0 && m.find(". New game is created.") != std::string::npos);
   EXPECT_TRUE(said);
 }
 

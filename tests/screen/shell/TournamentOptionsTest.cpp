@@ -37,9 +37,9 @@ TEST(TournamentOptions, TakesItsOwnOptionsAndLeavesTheEnginesOnes) {
 
 TEST(TournamentOptions, RefusesMissingAndMalformedValues) {
   const std::vector<std::vector<std::string>> bad = {
-      Args({"--mode"}),          Args({"--mode", "7"}),       Args({"--mode", "-1"}),   Args({"--size", "4"}),
-      Args({"--size", "100"}),   Args({"--clock", "ten"}),    Args({"--clock", "-5"}),  Args({"--safe-move", "2"}),
-      Args({"--size", "15.5"}),  Args({"--mode", "2x"}),
+      Args({"--mode"}),         Args({"--mode", "7"}),    Args({"--mode", "-1"}),  Args({"--size", "4"}),
+      Args({"--size", "100"}),  Args({"--clock", "ten"}), Args({"--clock", "-5"}), Args({"--safe-move", "2"}),
+      Args({"--size", "15.5"}), Args({"--mode", "2x"}),
   };
   for (auto args : bad) {
     SCOPED_TRACE(args[1] + (args.size() > 2 ? " " + args[2] : std::string()));
