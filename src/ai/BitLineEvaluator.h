@@ -122,7 +122,7 @@ class BitLineEvaluator {
   Region AreaOf(const Box& b) const;
   RegionLines noLines;
   // Region cells kept at most (about 20 bytes each); beyond it the store starts again at the next Load.
-  static constexpr size_t MAX_KEPT_REGION_CELLS = size_t{1} << 20;
+  static constexpr size_t MAX_KEPT_REGION_CELLS = size_t{1} << 18;
 
   // Line scores already worked out, by the line's cells and kind: the search scores the same few
   // configurations over and over (a leaf's move on a line the rest of its path leaves alone).
