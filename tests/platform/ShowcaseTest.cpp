@@ -156,9 +156,9 @@ TEST(ShowcaseShapeTest, LandscapeCentresTheColumnAndDrawsTheBackground) {
   SDL_FreeSurface(s);
 }
 
-// The software renderer copies a picture drawn 1:1 texel for texel: a one-pixel checker cut from the
-// middle of a larger texture keeps alternating across the whole rectangle (SDL's triangle mapping
-// doubles a column there).
+// The software renderer copies a picture drawn 1:1 texel for texel, also turned by 180 degrees: a
+// one-pixel checker cut from the middle of a larger texture keeps alternating across the whole
+// rectangle (SDL's triangle mapping doubles a column there).
 TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
   EngineOptions o;
   o.headless = true;
@@ -171,25 +171,30 @@ TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x)
       reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch)[x] =
-          x % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+          0xFF000000u | (y % 2 ? 0x0000FF00u : 0) | (x % 2 ? 0x000000FFu : 0);  // red columns, green rows
   static Sprite* checker = Resources::AddSprite(std::make_unique<Sprite>(
       Resources::Add(std::make_unique<Texture>(pixels, "checker")), Vector2(16, 8), SpriteBorder{},
       Rect(1 / 64.0f, 1 / 64.0f, 16 / 64.0f, 8 / 64.0f)));
   GameObject* img = GameObject::Create("Img", canvas);
   img->transform()->SetAnchors({0, 0}, {0, 0});
-  img->transform()->SetPivot({0, 0});
-  img->transform()->SetAnchoredPosition({20, 30});
+  img->transform()->SetAnchoredPosition({28, 34});  // 20..36 x 30..38 about its centre
   img->transform()->SetSizeDelta({16, 8});
   img->AddComponent<Image>()->SetSprite(checker);
-  engine.Frame();
-  SDL_Surface* s = engine.CaptureNow();
-  ASSERT_NE(s, nullptr);
-  for (int y = 64 - 38; y < 64 - 30; ++y)
-    for (int x = 20; x < 36; ++x) {
-      const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
-      EXPECT_EQ(p[0], (x - 20) % 2 ? 0 : 255) << "x " << x << " y " << y;  // texel 1 is white
-    }
-  SDL_FreeSurface(s);
+  for (float turn : {0.0f, 180.0f}) {
+    img->transform()->SetLocalRotation(turn);
+    engine.Frame();
+    SDL_Surface* s = engine.CaptureNow();
+    ASSERT_NE(s, nullptr);
+    for (int y = 64 - 38; y < 64 - 30; ++y)
+      for (int x = 20; x < 36; ++x) {
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+        // Texel (1, 1) is the upper-left corner upright, the lower-right one turned.
+        const int column = turn == 0 ? x - 20 : 35 - x, row = turn == 0 ? y - (64 - 38) : (64 - 31) - y;
+        EXPECT_EQ(p[0], column % 2 ? 0 : 255) << "turn " << turn << " x " << x << " y " << y;
+        EXPECT_EQ(p[1], row % 2 ? 0 : 255) << "turn " << turn << " x " << x << " y " << y;
+      }
+    SDL_FreeSurface(s);
+  }
 }
 
 }  // namespace

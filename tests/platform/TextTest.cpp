@@ -139,13 +139,14 @@ TEST(TextLayoutTest, PreferredWidthIsTheWidestUnwrappedLineAndCostsNoRebuild) {
   EXPECT_EQ(single->preferredWidth(), wrappedAsk);
 }
 
-// Glyph quads reach the screen on whole pixels wherever the rectangle lies, so that the software
-// renderer's nearest-texel sampling copies the glyphs 1:1.
+// Glyph quads reach the screen on whole pixels wherever the rectangle lies, upright or turned by 180
+// degrees, so that the software renderer's nearest-texel sampling copies the glyphs 1:1.
 TEST(TextLayoutTest, GlyphsAreDrawnOnWholePixels) {
   TextFixture f;
   const TextAnchor anchors[] = {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight};
   for (TextAnchor a : anchors) {
     GameObject* go = CanvasFixture::At("Odd", f.canvas, 100.3f, 200.6f, 301.7f, 77.9f);
+    if (a == TextAnchor::LowerRight) go->transform()->SetLocalRotation(180);  // as the far player's labels
     Text* t = go->AddComponent<Text>();
     t->SetFontSize(33);
     t->SetAlignment(a);

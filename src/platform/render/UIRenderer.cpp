@@ -50,8 +50,9 @@ void UIRenderer::EmitGraphic(Graphic* g, const CanvasWalkState& s) {
   size_t before = vertices.size();
   // Onto the pixel grid by the rectangle's upper-left corner, which the mesh is laid out from.
   Vector2 snap(0, 0);
-  if (g->snapsToPixels() && s.world.IsAxisAligned() && std::fabs(s.world.a - s.canvasScale) < 1e-4f &&
-      std::fabs(s.world.d - s.canvasScale) < 1e-4f) {
+  const bool upright = std::fabs(s.world.b) < 1e-5f && std::fabs(s.world.c) < 1e-5f;  // 180 degrees leaves a trace
+  if (g->snapsToPixels() && upright && std::fabs(std::fabs(s.world.a) - s.canvasScale) < 1e-4f &&
+      std::fabs(std::fabs(s.world.d) - s.canvasScale) < 1e-4f) {
     Vector2 corner = s.world.MultiplyPoint({s.rect.xMin(), s.rect.yMax()});
     snap = {std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
   }
@@ -125,8 +126,9 @@ float TriangleArea(const SDL_Vertex* t) {
 bool Whole(float f) { return std::fabs(f - std::round(f)) < 1e-3f; }
 
 // Two triangles that are the halves of an axis-aligned rectangle on whole pixels, in one colour, with
-// an unflipped axis-aligned texture mapping onto whole texels: the rectangle a copy of src to dst draws.
-bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rect& dst) {
+// an axis-aligned texture mapping onto whole texels (mirrored when turned by 180 degrees): the
+// rectangle a copy of src to dst draws.
+bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rect& dst, SDL_RendererFlip& flip) {
   float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   for (int k = 1; k < 6; ++k) {
     x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
@@ -155,6 +157,15 @@ bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rec
   int in1 = (1 << corners[3]) | (1 << corners[4]) | (1 << corners[5]);
   const int shared = in0 & in1;
   if ((in0 | in1) != 15 || (shared != ((1 << 0) | (1 << 3)) && shared != ((1 << 1) | (1 << 2)))) return false;
+  flip = SDL_FLIP_NONE;
+  if (uRight < uLeft) {
+    std::swap(uLeft, uRight);
+    flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_HORIZONTAL);
+  }
+  if (vBottom < vTop) {
+    std::swap(vTop, vBottom);
+    flip = static_cast<SDL_RendererFlip>(flip | SDL_FLIP_VERTICAL);
+  }
   if (uRight <= uLeft || vBottom <= vTop) return false;
   const float sx = uLeft * texW, sw = (uRight - uLeft) * texW, sy = vTop * texH, sh = (vBottom - vTop) * texH;
   if (!Whole(sx) || !Whole(sy) || !Whole(sw) || !Whole(sh)) return false;
@@ -199,7 +210,8 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     const int end = b.first + b.count;
     for (int i = b.first; i + 6 <= end;) {
       SDL_Rect src, dst;
-      if (!AsTexelCopy(vertices.data() + i, t->width(), t->height(), src, dst)) {
+      SDL_RendererFlip flip;
+      if (!AsTexelCopy(vertices.data() + i, t->width(), t->height(), src, dst, flip)) {
         i += 3;
         continue;
       }
@@ -207,7 +219,10 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
       const SDL_Color& col = vertices[i].color;
       SDL_SetTextureColorMod(st, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(st, col.a);
-      SDL_RenderCopy(renderer, st, &src, &dst);
+      if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(renderer, st, &src, &dst);
+      else
+        SDL_RenderCopyEx(renderer, st, &src, &dst, 0, nullptr, flip);
       SDL_SetTextureColorMod(st, 255, 255, 255);
       SDL_SetTextureAlphaMod(st, 255);
       i += 6;

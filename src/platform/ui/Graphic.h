@@ -34,8 +34,8 @@ class Graphic : public Component {
   Canvas* canvas() const;
 
   // Graphics whose mesh is laid out in whole pixels from the rectangle's upper-left corner (text) are
-  // moved onto the pixel grid when drawn unrotated at the canvas's scale: the software renderer samples
-  // the nearest texel, and glyphs at a fraction of a pixel come out ragged.
+  // moved onto the pixel grid when drawn upright (or turned by 180 degrees) at the canvas's scale: the
+  // software renderer samples the nearest texel, and glyphs at a fraction of a pixel come out ragged.
   virtual bool snapsToPixels() const { return false; }
 
   // Refines the hit test beyond "inside the rectangle" (default: every point counts).
