@@ -227,6 +227,36 @@ void BuildFpsReadout(FPSController* fps, GameObject* canvas) {
   fps->TextFPS = AddLabel(Make("Text", panel, Fill()), "", 30, TEXT_LIGHT);
 }
 
+// The developers' tools below the debug column's undo, redo and OK: two small buttons a row.
+void BuildDebugTools(GameController& gc) {
+  GameObject* column = gc.DebugButtonsOnTheSide;
+  if (!column) return;
+  constexpr float SIZE = 62, GAP = 12;
+  GameObject* tools = Make("Tools", column, Centered({0, 0}, {2 * SIZE + GAP, 3 * SIZE + 2 * GAP}));
+  struct Tool {
+    const char* name;
+    const char* label;
+    void (*press)(GameController&);
+  };
+  const Tool list[] = {
+      {"ButtonStateValue", "Val", [](GameController& g) { g.ButtonDEBUGGetStateValue_Clicked(); }},
+      {"ButtonPossibleMoves", "Mov", [](GameController& g) { g.ButtonDEBUGGetPossibleMoves_Clicked(); }},
+      {"ButtonLevelMoves", "Lvl", [](GameController& g) { g.ButtonDEBUGKiHovaRakna_Clicked(); }},
+      {"ButtonComputerPlays", "AI",
+       [](GameController& g) { g.ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(3); }},
+      {"ButtonPlayer1Wins", "1W", [](GameController& g) { g.ButtonDEBUGPlayerXWins_Clicked(1); }},
+      {"ButtonPlayer2Wins", "2W", [](GameController& g) { g.ButtonDEBUGPlayerXWins_Clicked(2); }},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const float x = (i % 2 == 0 ? -1 : 1) * (SIZE + GAP) / 2, y = (1 - i / 2) * (SIZE + GAP);
+    Button* b =
+        TextButton(list[i].name, tools, Centered({x, y}, {SIZE, SIZE}), "ui/button_round_blue.svg", list[i].label, 26);
+    GameController* target = &gc;
+    auto press = list[i].press;
+    b->onClick.AddListener([target, press] { press(*target); });
+  }
+}
+
 }  // namespace
 
 Built Build(const Clips& clips) {
@@ -275,6 +305,7 @@ Built Build(const Clips& clips) {
   gc->TableSkinFolder = skins;
   BuildButtons(*gc, screen);
   GameScreenHud::BuildAll(*gc, screen, {clips.GameWon, clips.GameLost, clips.GameTie});
+  BuildDebugTools(*gc);
 
   BuildFpsReadout(b.fps, canvas);
   b.program = canvas->AddComponent<ProgramGlobal>();

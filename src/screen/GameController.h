@@ -9,6 +9,7 @@
 //   GameControllerBoard.cpp    hex geometry, board sizing and reset, tokens and their highlight
 //   GameControllerInput.cpp    the event callback, taps, safe move, pinch, wheel and button zoom
 //   GameControllerCamera.cpp   cell visibility, the fitted zoom, rectangles on screen
+//   GameControllerDebug.cpp    the debug overlay: move scores, where each level would play, hand-over
 //   GameControllerHud*.cpp, GameControllerActions*.cpp, GameControllerEndOfGame*.cpp
 //                              the HUDs and clocks, undo/redo/give up/tie offer/player-2 switch and the
 //                              end of the game: the operations declared in the section marked
@@ -20,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/VornAI.h"
 #include "model/FMove.h"
@@ -230,6 +232,18 @@ class GameController : public EscHandlerWindow, public TurnHost {
   bool IsCellVisibleOnScreen(Int2 cell, bool partiallyMeans, float fractionOfScreen);
   float GetDesiredZoomForGameStateTokens();
   static Rect RectangleToScreenSpace(RectTransform& t);
+
+  // ===== Debug overlay (GameControllerDebug.cpp) =====
+  // Developers' tools: every handler but the winner buttons does nothing outside debug mode.
+  void ButtonDEBUGGetStateValue_Clicked();
+  void ButtonDEBUGGetPossibleMoves_Clicked();
+  void ShowPossibleMovesScores(uint8_t actPlayer, const std::vector<int>& cellInterestingFactorArray, int size,
+                               const VornAI::ScoreList& possibleMoves, const std::vector<Int2>& HiglightedCellList);
+  void ButtonDEBUGKiHovaRakna_Clicked();
+  void DEBUGHovaRakna(int levelAI);
+  void CreateAvatarTokenInDebugTokensFolder(FMove move, int levelAI);
+  void ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(int levelAI);
+  void ButtonDEBUGPlayerXWins_Clicked(int playerIndex);
 
   // ===== HUDs, actions and end of game =====
   // Owned by the HUD, actions and end-of-game files (GameControllerHud*.cpp, GameControllerActions*.cpp,

@@ -1,0 +1,114 @@
+// The debug overlay on the real game screen: the markers of the candidate moves and of where each
+// level would play, the computer playing a human's turn, the winner buttons, and nothing of it
+// outside debug mode but the winner buttons.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screen/AvatarDebugTokenController.h"
+#include "screen/DebugTokenController.h"
+#include "screen/GameScreenFixture.h"
+
+namespace {
+
+class GameScreenDebugTest : public GameScreenFixture {
+ protected:
+  void StartOnPlayer1sTurn() {
+    StartUp();
+    Frames(2);
+    ASSERT_EQ(game->uiState, UIState::Player1Turn);
+    TapCell({7, 7});
+    UntilPlayer1sTurn();
+  }
+  void UntilPlayer1sTurn() {
+    for (int i = 0; i < 400 && game->uiState != UIState::Player1Turn; ++i) {
+      WaitForTheSearch();
+      Frames(1);
+    }
+    ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  }
+  std::vector<GameObject*> Markers() const {
+    std::vector<GameObject*> out;
+    GameObject* folder = game->DebugTokensFolder;
+    for (int i = 0; i < folder->childCount(); ++i)
+      if (!folder->GetChild(i)->IsDestroyRequested()) out.push_back(folder->GetChild(i));
+    return out;
+  }
+};
+
+TEST_F(GameScreenDebugTest, OutsideDebugModeOnlyTheWinnerButtonsAct) {
+  StartOnPlayer1sTurn();
+  const size_t moves = game->gameState.MoveList.size();
+  game->ButtonDEBUGGetStateValue_Clicked();
+  game->ButtonDEBUGGetPossibleMoves_Clicked();
+  game->ButtonDEBUGKiHovaRakna_Clicked();
+  game->ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(3);
+  Frames(1);
+  EXPECT_TRUE(Markers().empty());
+  EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
+  EXPECT_EQ(game->gameState.ActPlayer, 1);
+  EXPECT_EQ(game->gameState.MoveList.size(), moves);
+  game->ButtonDEBUGPlayerXWins_Clicked(1);
+  Frames(1);
+  EXPECT_EQ(game->uiState, UIState::GameOver);
+  EXPECT_EQ(game->gameState.Winner, 1);
+  EXPECT_EQ(VornGameState::Player1WinCount, 1) << "a declared win counts for the tournament";
+}
+
+TEST_F(GameScreenDebugTest, MarkersShowTheCandidatesAndEachLevelsChoiceUntilATap) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  game->ButtonDEBUGKiHovaRakna_Clicked();
+  const std::vector<GameObject*> levels = Markers();
+  ASSERT_EQ(levels.size(), 5u);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    auto* marker = levels[i]->GetComponent<AvatarDebugTokenController>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(levels[i]->GetName().rfind("AvatarDebugToken ", 0), 0u);
+    EXPECT_EQ(game->gameState.Cell(marker->X, marker->Y), 0) << "a level plays on a free cell";
+    for (int k = 0; k < AvatarDebugTokenController::LEVEL_COUNT; ++k)
+      EXPECT_EQ(marker->Images[k]->gameObject()->activeSelf(), k == static_cast<int>(i) + 1);
+  }
+
+  game->ButtonDEBUGGetPossibleMoves_Clicked();
+  Frames(1);
+  const std::vector<GameObject*> candidates = Markers();
+  ASSERT_FALSE(candidates.empty());
+  int best = 0;
+  for (GameObject* go : candidates) {
+    auto* marker = go->GetComponent<DebugTokenController>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->Value, 0);
+    EXPECT_EQ(game->gameState.Cell(marker->X, marker->Y), 0);
+    const std::string text = go->GetComponentInChildren<Text>(true)->text();
+    EXPECT_EQ(text.rfind("<color=cyan>#", 0), 0u) << text;
+    best += text.find("<color=orange>") != std::string::npos;
+  }
+  EXPECT_EQ(best, 1) << "one best move";
+
+  // An accepted tap on the board clears the markers.
+  Int2 free{6, 6};
+  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  TapCell(free);
+  EXPECT_EQ(game->gameState.Cell(free.X, free.Y), 1);
+  Frames(1);
+  EXPECT_TRUE(Markers().empty());
+}
+
+TEST_F(GameScreenDebugTest, TheComputerPlaysAHumansTurnAndHandsItBack) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  const size_t moves = game->gameState.MoveList.size();
+  game->ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(3);
+  EXPECT_TRUE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
+  EXPECT_FALSE(game->ClickEnabled);
+  EXPECT_NE(game->HUD1PlayerTypeImage->sprite(), game->GetAvatarSpriteFor(PlayerType::Human, 0, 0));
+  WaitForTheSearch();
+  Frames(1);
+  ASSERT_EQ(game->gameState.MoveList.size(), moves + 1);
+  EXPECT_EQ(game->gameState.MoveList.back().Value, 1) << "the computer played player 1's token";
+  EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
+  EXPECT_EQ(game->HUD1PlayerTypeImage->sprite(), game->GetAvatarSpriteFor(PlayerType::Human, 0, 0));
+}
+
+}  // namespace
