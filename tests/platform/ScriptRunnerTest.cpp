@@ -1,6 +1,7 @@
 // Scripted runs: parsing (every step, comments, errors with line numbers) and running against a scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -120,6 +121,18 @@ TEST_F(ScriptRunTest, DumpListsActiveObjectsWithScreenRectanglesAndTexts) {
   std::ostringstream out;
   ScriptRunner::Dump(engine.scene(), out);
   EXPECT_EQ(out.str(), "Canvas  rect=(0,0,200,200)\nCanvas/Button  rect=(50,75,100,50)  text=\"idle\"\n");
+}
+
+// A dump and a screenshot go into folders that do not exist yet.
+TEST_F(ScriptRunTest, DumpsAndScreenshotsMakeTheirFolders) {
+  const std::string dir = ::testing::TempDir() + "vorn_script_out/";
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(Run("frames 1\ndump " + dir + "a/tree.txt\nscreenshot " + dir + "b/shot.png\n"), 0);
+  std::ifstream tree(dir + "a/tree.txt");
+  std::string first;
+  std::getline(tree, first);
+  EXPECT_EQ(first, "Canvas  rect=(0,0,200,200)");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir + "b/shot.png"));
 }
 
 }  // namespace

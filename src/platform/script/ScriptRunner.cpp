@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -336,6 +337,10 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
         Dump(scene, std::cout);
         std::cout.flush();
       } else {
+        // Its folder is made as a screenshot's is.
+        std::error_code ec;
+        const std::filesystem::path parent = std::filesystem::path(s.text).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         std::ofstream f(s.text);
         if (!f) return Fail(s, "cannot write " + s.text);
         Dump(scene, f);
