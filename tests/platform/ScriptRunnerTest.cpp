@@ -123,6 +123,24 @@ TEST_F(ScriptRunTest, DumpListsActiveObjectsWithScreenRectanglesAndTexts) {
   EXPECT_EQ(out.str(), "Canvas  rect=(0,0,200,200)\nCanvas/Button  rect=(50,75,100,50)  text=\"idle\"\n");
 }
 
+// A screenshot that cannot be written fails the run at its line, in the middle or at the end.
+TEST_F(ScriptRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  auto runner = std::make_unique<ScriptRunner>(
+      ScriptRunner::FromText("frames 1\nscreenshot /proc/vorn-none/a.png\nframes 5\n", "t"));
+  ScriptRunner* r = runner.get();
+  engine.SetDriver(std::move(runner));
+  EXPECT_EQ(engine.Run(), 1);
+  EXPECT_EQ(r->failure(), "t:2: cannot write the screenshot /proc/vorn-none/a.png");
+}
+
+TEST_F(ScriptRunTest, AScreenshotThatCannotBeWrittenFailsAlsoAsTheLastStep) {
+  auto runner = std::make_unique<ScriptRunner>(ScriptRunner::FromText("screenshot /proc/vorn-none/b.png\n", "t"));
+  ScriptRunner* r = runner.get();
+  engine.SetDriver(std::move(runner));
+  EXPECT_EQ(engine.Run(), 1);
+  EXPECT_EQ(r->failure(), "t:1: cannot write the screenshot /proc/vorn-none/b.png");
+}
+
 // A dump and a screenshot go into folders that do not exist yet.
 TEST_F(ScriptRunTest, DumpsAndScreenshotsMakeTheirFolders) {
   const std::string dir = ::testing::TempDir() + "vorn_script_out/";

@@ -330,6 +330,16 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
   GameObject* go = nullptr;
   switch (s.kind) {
     case Kind::Screenshot:
+      if (captureListener < 0)
+        captureListener = ScreenCapture::OnCaptured().AddListener([this](const std::string& path, bool ok) {
+          for (size_t i = 0; i < shots.size(); ++i)
+            if (shots[i].first == path) {
+              if (!ok && failedShot.empty()) failedShot = path, failedShotLine = shots[i].second;
+              shots.erase(shots.begin() + static_cast<std::ptrdiff_t>(i));
+              return;
+            }
+        });
+      shots.push_back({s.text, s.line});
       ScreenCapture::CaptureScreenshot(s.text);
       return true;
     case Kind::Dump:
@@ -370,7 +380,18 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
   }
 }
 
+ScriptRunner::~ScriptRunner() {
+  if (captureListener >= 0) ScreenCapture::OnCaptured().RemoveListener(captureListener);
+}
+
 bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
+  if (!failedShot.empty()) {
+    Step at{};
+    at.line = failedShotLine;
+    Fail(at, "cannot write the screenshot " + failedShot);
+    failedShot.clear();
+    return false;
+  }
   if (finishing) return false;
   auto mouse = [&](InputEventType t, Vector2 p) {
     InputEvent e;

@@ -41,6 +41,11 @@ class ScriptRunner : public FrameDriver {
   static ScriptRunner FromFile(const std::string& path);
   static ScriptRunner FromText(const std::string& text, const std::string& name = "script");
 
+  ScriptRunner() = default;
+  ScriptRunner(ScriptRunner&&) = default;  // before it runs: the capture listener is added by the first screenshot
+  ScriptRunner& operator=(ScriptRunner&&) = default;
+  ~ScriptRunner() override;
+
   bool BeginFrame(Engine& engine, std::vector<InputEvent>& events) override;
   void EndFrame(Engine&) override {}
   int exitCode() const override { return status; }
@@ -73,4 +78,9 @@ class ScriptRunner : public FrameDriver {
   int status = 0;
   bool finishing = false;  // one more frame, so that captures asked for are written
   std::string failureText;
+  // Screenshots asked for and not yet written (path, line); a capture that fails ends the run.
+  std::vector<std::pair<std::string, int>> shots;
+  int captureListener = -1;
+  std::string failedShot;
+  int failedShotLine = 0;
 };
