@@ -193,6 +193,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             }
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another monitor: other pixel density and refresh rate
             ev.type = InputEventType::Resize;
             ev.width = pixelWidth();
             ev.height = pixelHeight();
