@@ -48,49 +48,9 @@ bool VornAI::IsEndOfGame(VornGameState& gameState) {
 // the search's copy (the scan is the costly part on a crowded board).
 bool VornAI::SearchIsEndOfGame(VornGameState& gameState) {
   if (gameState.IsGivenUp && (gameState.Winner == 1 || gameState.Winner == 2)) return true;
-  gameState.Winner = VornGameState::NO_WINNER_YET;
-  debug_counterIsEndOfGame.fetch_add(1, std::memory_order_relaxed);
-  if (gameState.IsTimeIsUp(1)) {
-    gameState.Player1TimeLeft = 0;
-    gameState.Winner = 2;
-    return true;
-  }
-  if (gameState.IsTimeIsUp(2)) {
-    gameState.Player2TimeLeft = 0;
-    gameState.Winner = 1;
-    return true;
-  }
-  const int n = gameState.TableArraySize;
-  const bool boardFull = gameState.MoveList.size() == static_cast<size_t>(n) * static_cast<size_t>(n);
-  if (searchEval.TokenCountOf(1) < VornGameState::WINNER_CELL_COUNT &&
-      searchEval.TokenCountOf(2) < VornGameState::WINNER_CELL_COUNT) {
-    if (!boardFull) return false;
-    gameState.Winner = VornGameState::RESULT_TIE;
-    return true;
-  }
-  const FMove& last = gameState.MoveList.back();
-  const uint8_t t = last.Value;
-  gameState.WinnerCells[0] = last.Cell;
-  for (int d = 0; d < 3; ++d) {
-    int found = 1;
-    for (int dir : {d, 5 - d}) {
-      Int2 c = last.Cell;
-      for (int step = 0; step < VornGameState::WINNER_CELL_COUNT - 1; ++step) {
-        c = Step(c, dir);
-        if (!gameState.IsInside(c) || gameState.Cell(c) != t) break;
-        gameState.WinnerCells[static_cast<size_t>(found)] = c;
-        if (++found == VornGameState::WINNER_CELL_COUNT) {
-          gameState.Winner = t;
-          return true;
-        }
-      }
-    }
-  }
-  if (boardFull || (!searchEval.HasFreeFive(1) && !searchEval.HasFreeFive(2))) {
-    gameState.Winner = VornGameState::RESULT_TIE;
-    return true;
-  }
-  return false;
+  return JudgeClocksAndBoard(
+      gameState, [this] { return std::pair{searchEval.TokenCountOf(1), searchEval.TokenCountOf(2)}; },
+      [this](uint8_t player) { return searchEval.HasFreeFive(player); });
 }
 
 void VornAI::SearchStarting(VornGameState& work) {

@@ -27,67 +27,20 @@ bool HexRules::DoMoveWithChecks(VornGameState& gameState, const FMove& move) con
   return DoMove(gameState, move);
 }
 
-bool HexRules::WalkLine(VornGameState& gameState, Int2 c, int d, uint8_t t, int& n) const {
-  for (int step = 0; step < VornGameState::WINNER_CELL_COUNT - 1; ++step) {
-    c = Step(c, d);
-    if (!gameState.IsInside(c) || gameState.Cell(c) != t) return false;
-    gameState.WinnerCells[static_cast<size_t>(n)] = c;
-    if (++n == VornGameState::WINNER_CELL_COUNT) return true;
-  }
-  return false;
-}
-
 bool HexRules::IsEndOfGame(VornGameState& gameState) {
   // An agreed tie and a given-up game are decided from outside the board.
   if (gameState.Winner == VornGameState::RESULT_TIE) return true;
   if (gameState.IsGivenUp && (gameState.Winner == 1 || gameState.Winner == 2)) return true;
-
-  gameState.Winner = VornGameState::NO_WINNER_YET;
-  debug_counterIsEndOfGame.fetch_add(1, std::memory_order_relaxed);
-
-  if (gameState.IsTimeIsUp(1)) {
-    gameState.Player1TimeLeft = 0;
-    gameState.Winner = 2;
-    return true;
-  }
-  if (gameState.IsTimeIsUp(2)) {
-    gameState.Player2TimeLeft = 0;
-    gameState.Winner = 1;
-    return true;
-  }
-
-  const auto& moves = gameState.MoveList;
-  const bool boardFull =
-      moves.size() == static_cast<size_t>(gameState.TableArraySize) * gameState.TableArraySize;
-  int count1 = 0, count2 = 0;
-  for (const FMove& m : moves) {
-    if (m.Value == 1) ++count1;
-    else if (m.Value == 2) ++count2;
-  }
-  if (count1 < VornGameState::WINNER_CELL_COUNT && count2 < VornGameState::WINNER_CELL_COUNT) {
-    // No five is possible yet; a full board (only on tiny boards) still ends the game.
-    if (!boardFull) return false;
-    gameState.Winner = VornGameState::RESULT_TIE;
-    return true;
-  }
-
-  // Every five is completed by the last token, so only lines through it are walked.
-  const FMove& last = moves.back();
-  const uint8_t t = last.Value;
-  gameState.WinnerCells[0] = last.Cell;
-  for (int d = 0; d < 3; ++d) {
-    int n = 1;
-    if (WalkLine(gameState, last.Cell, d, t, n) || WalkLine(gameState, last.Cell, 5 - d, t, n)) {
-      gameState.Winner = t;
-      return true;
+  const auto tokenCounts = [&gameState] {
+    int count1 = 0, count2 = 0;
+    for (const FMove& m : gameState.MoveList) {
+      if (m.Value == 1) ++count1;
+      else if (m.Value == 2) ++count2;
     }
-  }
-
-  if (boardFull || (!CanPlayerWin(gameState, 1) && !CanPlayerWin(gameState, 2))) {
-    gameState.Winner = VornGameState::RESULT_TIE;
-    return true;
-  }
-  return false;
+    return std::pair{count1, count2};
+  };
+  return JudgeClocksAndBoard(gameState, tokenCounts,
+                             [&](uint8_t player) { return CanPlayerWin(gameState, player); });
 }
 
 bool HexRules::LineHasFreeFive(const VornGameState& gameState, Int2 start, H6Dir d, uint8_t opponent) const {

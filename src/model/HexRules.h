@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 #include "model/FMove.h"
 #include "model/H6.h"
@@ -68,10 +69,65 @@ class HexRules {
   // some line of any axis without an opponent token in it.
   bool CanPlayerWin(const VornGameState& gameState, uint8_t tokenValue) const;
 
+ protected:
+  // The end-of-game steps after the agreed-tie and given-up shortcuts: the clocks, too few tokens for a
+  // five, a five through the last token, a full board or no five left. tokenCounts() answers both
+  // players' token counts as a pair and canWin(p) whether p can still complete five; the search passes
+  // cheaper sources of the same answers.
+  template <class TokenCounts, class CanWin>
+  bool JudgeClocksAndBoard(VornGameState& gameState, TokenCounts tokenCounts, CanWin canWin) {
+    gameState.Winner = VornGameState::NO_WINNER_YET;
+    debug_counterIsEndOfGame.fetch_add(1, std::memory_order_relaxed);
+    if (gameState.IsTimeIsUp(1)) {
+      gameState.Player1TimeLeft = 0;
+      gameState.Winner = 2;
+      return true;
+    }
+    if (gameState.IsTimeIsUp(2)) {
+      gameState.Player2TimeLeft = 0;
+      gameState.Winner = 1;
+      return true;
+    }
+    const auto& moves = gameState.MoveList;
+    const bool boardFull =
+        moves.size() == static_cast<size_t>(gameState.TableArraySize) * gameState.TableArraySize;
+    const auto [count1, count2] = tokenCounts();
+    if (count1 < VornGameState::WINNER_CELL_COUNT && count2 < VornGameState::WINNER_CELL_COUNT) {
+      // No five is possible yet; a full board (only on tiny boards) still ends the game.
+      if (!boardFull) return false;
+      gameState.Winner = VornGameState::RESULT_TIE;
+      return true;
+    }
+    // Every five is completed by the last token, so only lines through it are walked.
+    const FMove& last = moves.back();
+    const uint8_t t = last.Value;
+    gameState.WinnerCells[0] = last.Cell;
+    for (int d = 0; d < 3; ++d) {
+      int n = 1;
+      if (WalkLine(gameState, last.Cell, d, t, n) || WalkLine(gameState, last.Cell, 5 - d, t, n)) {
+        gameState.Winner = t;
+        return true;
+      }
+    }
+    if (boardFull || (!canWin(1) && !canWin(2))) {
+      gameState.Winner = VornGameState::RESULT_TIE;
+      return true;
+    }
+    return false;
+  }
+
  private:
   // Walks from c along direction d (at most WINNER_CELL_COUNT - 1 steps) while the cells hold value t,
   // appending them to WinnerCells; true once n reaches five.
-  bool WalkLine(VornGameState& gameState, Int2 c, int d, uint8_t t, int& n) const;
+  bool WalkLine(VornGameState& gameState, Int2 c, int d, uint8_t t, int& n) const {
+    for (int step = 0; step < VornGameState::WINNER_CELL_COUNT - 1; ++step) {
+      c = Step(c, d);
+      if (!gameState.IsInside(c) || gameState.Cell(c) != t) return false;
+      gameState.WinnerCells[static_cast<size_t>(n)] = c;
+      if (++n == VornGameState::WINNER_CELL_COUNT) return true;
+    }
+    return false;
+  }
   // Runs a line from start in direction d; true when a stretch of five holds no token of opponent.
   bool LineHasFreeFive(const VornGameState& gameState, Int2 start, H6Dir d, uint8_t opponent) const;
 };
