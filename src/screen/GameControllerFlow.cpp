@@ -21,6 +21,7 @@
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
 #include "screen/hud/GameOverPopupController.h"
+#include "shell/NewTournamentStandIn.h"
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
@@ -71,9 +72,9 @@ void GameController::ReShow(EscHandlerWindow* closedChildWindow) {
 void GameController::Close() {
   PauseGame();
   EscHandlerWindow::Close();
-  // Until the menus exist nothing lies below the game screen; it then shows itself again, as the
-  // settings screen would after a return, so the program never ends up with an empty screen.
-  if (!parent) Show(nullptr);
+  // Until the settings screen exists nothing lies below the game screen; the stand-in shows it again
+  // (a new tournament over a finished one), so the program never ends up with an empty screen.
+  if (!parent) NewTournamentStandIn::ReturnToGameScreen(*this);
 }
 
 void GameController::Update() {
@@ -145,7 +146,7 @@ void GameController::ButtonMainMenu_Clicked() {
     root->MainMenu->Show(this, nullptr);
   } else {
     // No main menu yet: the game screen is what exists, so it comes back at once.
-    Show(nullptr);
+    NewTournamentStandIn::ReturnToGameScreen(*this);
   }
   if (root) root->PlayButtonAudio();
 }
