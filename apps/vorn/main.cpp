@@ -55,6 +55,7 @@ int RunGame(int argc, char** argv) {
   }
 
   Engine engine(options);
+  GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
   const ClipLibrary clips = ClipLibrary::Build(Resources::AssetsFolder() + "/sounds");

@@ -150,6 +150,10 @@ class GameController : public EscHandlerWindow, public TurnHost {
   static constexpr bool pruningEnabled = true;
   // Where the game is saved; set by the application root before it loads.
   static inline std::string lastGameFullFileName;
+  // Set for runs on a fixed time step (scripted and headless runs), whose game time does not follow the
+  // wall clock: once the computer's thinking time is over, the frame waits for its search, so its move
+  // lands at the same game time however fast the machine is or however loaded.
+  static inline bool WaitForTheSearchOnAFixedStep = false;
   Vector2 mouseDownPosition{0, 0};
   std::deque<MouseClickInfo> mouseClickInfoQueue;
   float lastZoomWhenNoTouch = 1;

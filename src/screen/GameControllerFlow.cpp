@@ -1,6 +1,8 @@
 // GameController: creation, window operations, the turns, placing a token, the clocks, pausing, the
 // ways back to the menus and the saved game.
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "audio/SoundManager.h"
 #include "platform/app/Application.h"
@@ -179,7 +181,12 @@ void GameController::SaveGameState() {
 
 float GameController::GameTime() { return Time::time(); }
 float GameController::DeltaTime() { return Time::deltaTime(); }
-bool GameController::IsComputerIdle() { return !AI || AI->IsIdle(); }
+bool GameController::IsComputerIdle() {
+  if (!AI) return true;
+  if (WaitForTheSearchOnAFixedStep)
+    while (!AI->IsIdle()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return AI->IsIdle();
+}
 
 void GameController::StartComputerSearch() {
   ClearDebugTokensFolder();

@@ -83,6 +83,34 @@ TEST_F(GameScreenFlowTest, Player2sClockRunsOutWhileTheComputerThinks) {
   EXPECT_FALSE(game->ClickEnabled);
 }
 
+TEST_F(GameScreenFlowTest, OnAFixedStepTheMoveLandsWhenTheThinkingTimeEndsHoweverLongTheSearch) {
+  struct Restore {
+    ~Restore() { GameController::WaitForTheSearchOnAFixedStep = false; }
+  } restore;
+  GameController::WaitForTheSearchOnAFixedStep = true;
+  VornGameState::GameTimeLimit = 300;
+  StartUp();
+  // The deepest level on a crowded board: its search takes far longer than the frames of its
+  // thinking time take to run.
+  game->gameState.SetAndApplyGameModeIndex(6);
+  game->StartNewGame();
+  Frames(2);
+  for (const Int2 cell : {Int2{7, 7}, Int2{5, 9}, Int2{9, 4}}) {
+    TapCell(cell);
+    const float begun = UntilTheComputersTurn();
+    const size_t moves = game->gameState.MoveList.size();
+    const float left = game->gameState.Player2TimeLeft;
+    while (Time::time() < game->triggerNextStateAbsoluteTime) {
+      EXPECT_EQ(game->gameState.MoveList.size(), moves);
+      Frames(1);
+    }
+    EXPECT_EQ(game->gameState.MoveList.size(), moves + 1) << "placed in the first frame after the wait";
+    // The clock ran for the game time of the wait only, not for the search's time on the wall.
+    EXPECT_NEAR(left - game->gameState.Player2TimeLeft, Time::time() - begun, 2 * DT);
+    Frames(2);
+  }
+}
+
 TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
   enum class Way { BackKey, MenuKey, SettingsButton, MainMenuButton };
   const std::pair<Way, const char*> ways[] = {{Way::BackKey, "back key"},
