@@ -2,7 +2,9 @@
 // allocates nothing (counted by a replaced global operator new).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -14,6 +16,7 @@
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Resources.h"
 
 // The replacement pairs malloc with free on purpose.
@@ -193,6 +196,59 @@ TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
         EXPECT_EQ(p[0], column % 2 ? 0 : 255) << "turn " << turn << " x " << x << " y " << y;
         EXPECT_EQ(p[1], row % 2 ? 0 : 255) << "turn " << turn << " x " << x << " y " << y;
       }
+    SDL_FreeSurface(s);
+  }
+}
+
+// A repeated texture at odd scales and offsets covers every pixel of its rectangle on the software
+// renderer: no tile border leaves a column or row of the cleared frame showing (SDL copied some tile
+// pairs one pixel short, depending on how they fell in its call).
+TEST(SoftwareRendererTest, RepeatedTilesLeaveNoGapBetweenThem) {
+  EngineOptions o;
+  o.headless = true;
+  o.width = 240;
+  o.height = 200;
+  Engine engine(o);
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  static Texture* white = [] {
+    Texture* t = Resources::Add(Texture::CreateSolid(16, 16, 0xFFFFFFFFu, "white tile"));
+    t->SetWrapMode(TextureWrapMode::Repeat);
+    return t;
+  }();
+  struct Case {
+    float x, y, w, h;  // rectangle, lower-left origin
+    Rect uv;           // repeats
+  } cases[] = {
+      {10.748f, 12.356f, 215.984f, 171.25f, {0, 0, 3.75f, 3.75f}},
+      {3.3f, 5.9f, 230.1f, 188.7f, {0.1f, 0.2f, 7.66667f, 5.3f}},
+      {-41.22f, -20.5f, 300.44f, 250.2f, {0, 0, 3.75f, 3.75f}},
+      {7.5f, 7.5f, 200.25f, 150.75f, {0.5f, 0.25f, 11.3f, 9.1f}},
+  };
+  GameObject* img = GameObject::Create("Tiles", canvas);
+  img->transform()->SetAnchors({0, 0}, {0, 0});
+  img->transform()->SetPivot({0, 0});
+  auto* raw = img->AddComponent<RawImage>();
+  raw->SetTexture(white);
+  for (const Case& c : cases) {
+    img->transform()->SetAnchoredPosition({c.x, c.y});
+    img->transform()->SetSizeDelta({c.w, c.h});
+    raw->SetUvRect(c.uv);
+    engine.Frame();
+    SDL_Surface* s = engine.CaptureNow();
+    ASSERT_NE(s, nullptr);
+    // Inside the rectangle, a pixel off its outer edges (y downwards on the surface).
+    const int x0 = std::max(0, static_cast<int>(std::ceil(c.x)) + 1), x1 = std::min(o.width, static_cast<int>(c.x + c.w) - 1);
+    const int y0 = std::max(0, o.height - static_cast<int>(c.y + c.h) + 1),
+              y1 = std::min(o.height, o.height - static_cast<int>(std::ceil(c.y)) - 1);
+    int uncovered = 0, firstX = -1, firstY = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 3;
+        if (p[0] + p[1] + p[2] < 3 * 255 && uncovered++ == 0) firstX = x, firstY = y;
+      }
+    EXPECT_EQ(uncovered, 0) << "rectangle at " << c.x << ", " << c.y << ": first at pixel " << firstX << ", "
+                            << firstY;
     SDL_FreeSurface(s);
   }
 }

@@ -208,6 +208,14 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     }
     int run = b.first;  // first vertex of the triangles not drawn yet
     const int end = b.first + b.count;
+    // The rasteriser drops the fraction of every triangle corner, but a pair of triangles it takes for a
+    // rectangle it copies with its position and size cut separately, one pixel short where the
+    // fractions add up: a hairline between the tiles of a repeated texture, in whichever pair of tiles
+    // it happens to take. Cut here, both ways cover the same pixels (triangles draw as before).
+    for (int i = b.first; i < end; ++i) {
+      vertices[i].position.x = std::trunc(vertices[i].position.x);
+      vertices[i].position.y = std::trunc(vertices[i].position.y);
+    }
     for (int i = b.first; i + 6 <= end;) {
       SDL_Rect src, dst;
       SDL_RendererFlip flip;

@@ -17,6 +17,7 @@ class UIRenderer {
  public:
   UIRenderer();
   void BuildFrame(Scene& scene, int screenWidth, int screenHeight);
+  // On the software renderer the frame's corners are cut to whole pixels in place.
   void Submit(SDL_Renderer* renderer, Color clearColor = Color::black());
 
   int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
