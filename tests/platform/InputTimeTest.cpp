@@ -250,4 +250,15 @@ TEST(ApplicationTest, OnlyPlainAddressesAreOpenedAndHeadlessRunsOnlyRecordThem) 
   EXPECT_EQ(Application::GetClipboardText(), "copied");
 }
 
+// The version comes from the project line of the build, so a release bump needs one edit.
+TEST(ApplicationTest, TheVersionIsTheProjectsVersion) {
+  std::ifstream in(std::string(VORN_TEST_DATA) + "/../../CMakeLists.txt");
+  std::string line, projectVersion;
+  const std::string key = "project(Vorn VERSION ";
+  while (projectVersion.empty() && std::getline(in, line))
+    if (line.rfind(key, 0) == 0) projectVersion = line.substr(key.size(), line.find(' ', key.size()) - key.size());
+  ASSERT_FALSE(projectVersion.empty());
+  EXPECT_EQ(Application::version(), projectVersion);
+}
+
 }  // namespace

@@ -38,13 +38,11 @@ void Application::SetPersistentDataPath(const std::string& path) {
 
 std::string Application::dataPath() { return Resources::AssetsFolder(); }
 
-std::string Application::version() {
-#ifdef VORN_VERSION
-  return VORN_VERSION;
-#else
-  return "0.1.0";
+// The build passes the project's version; a second copy of the number here would drift from it.
+#ifndef VORN_VERSION
+#error "VORN_VERSION is defined by the build from the project version"
 #endif
-}
+std::string Application::version() { return VORN_VERSION; }
 
 bool Application::isDevelopmentBuild() { return VORN_DEVELOPMENT_BUILD != 0; }
 
