@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "model/HexRules.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/ScrollRect.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
@@ -109,6 +111,48 @@ TEST_F(GameScreenFlowTest, OnAFixedStepTheMoveLandsWhenTheThinkingTimeEndsHoweve
     EXPECT_NEAR(left - game->gameState.Player2TimeLeft, Time::time() - begun, 2 * DT);
     Frames(2);
   }
+}
+
+TEST_F(GameScreenFlowTest, TheTieOfferShowsAfterTheComputersFiftiethTokenUntilItsNextTurn) {
+  StartUp();
+  Frames(2);
+  // 49 tokens of alternating players from player 1 and no five: the computer's next token is the 50th.
+  HexRules rules;
+  VornGameState& g = game->gameState;
+  g.Reset(15);
+  uint8_t v = 1;
+  for (int y = 1; y < 14; ++y)
+    for (int x = 1; x < 14 && g.MoveList.size() < 49; ++x) {
+      const FMove m{x, y, v};
+      if (!rules.DoMoveWithChecks(g, m)) continue;
+      VornGameState probe = g;
+      if (rules.IsEndOfGame(probe)) {
+        rules.UndoMove(g, m);
+        continue;
+      }
+      v = static_cast<uint8_t>(3 - v);
+    }
+  ASSERT_EQ(g.MoveList.size(), 49u);
+  g.ActPlayer = 2;
+  game->ResetTableUIAndShowGameState();
+  UntilTheComputersTurn();
+  EXPECT_FALSE(game->HUD2ButtonTie->gameObject()->activeSelf());
+  WaitForTheSearch();
+  Seconds(1.6f);
+  ASSERT_EQ(g.MoveList.size(), 50u);
+  ASSERT_EQ(g.Winner, 0);
+  EXPECT_TRUE(game->HUD2ButtonTie->gameObject()->activeInHierarchy()) << "offered with the 50th token";
+  EXPECT_EQ(game->uiState, UIState::Player1Turn);
+  // Player 1 plays on: the offer stays through their turn and goes when the computer's turn begins.
+  TapCell({7, 12});
+  ASSERT_EQ(g.MoveList.size(), 51u);
+  EXPECT_TRUE(game->HUD2ButtonTie->gameObject()->activeSelf());
+  UntilTheComputersTurn();
+  EXPECT_FALSE(game->HUD2ButtonTie->gameObject()->activeSelf());
+  WaitForTheSearch();
+  Seconds(1.6f);
+  ASSERT_EQ(g.MoveList.size(), 52u);
+  EXPECT_FALSE(game->HUD2ButtonTie->gameObject()->activeSelf()) << "52 tokens are no count of the offer";
 }
 
 TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
