@@ -1,12 +1,12 @@
 // FPSController: votes, the render interval and the rate display.
 #include "toolkit/fps/FPSController.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/time/Time.h"
-#include "toolkit/log/CompositeFormat.h"
 
 void FPSController::Awake() {
   EnsureNotNull(BackgroundImage, TextFPS);
@@ -69,9 +69,19 @@ Color FPSController::GetPFSColor(float fps) {
   return Color::green();
 }
 
+// Runs every frame: the readout is written again only when the whole number it shows changes (or the
+// label was given other text), into kept storage, so a frame allocates nothing.
 void FPSController::RefreshUI() {
   if (!TextFPS || !TextFPS->isActiveAndEnabled()) return;
-  TextFPS->SetText(Format("FPS: {0:0}", std::round(currentFPS)));
+  const long shown = std::lround(currentFPS);
+  if (shown != shownFPS || TextFPS->text() != readout) {
+    shownFPS = shown;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
+    readout.assign("FPS: ");
+    readout.append(digits, end);
+    TextFPS->SetText(readout);
+  }
   TextFPS->SetColor(GetPFSColor(currentFPS));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/math/Color.h"
 #include "platform/ui/Image.h"
@@ -54,4 +55,6 @@ class FPSController : public CommonBehaviour {
   FPSVoteMap votesForMaxFPS;
   FPSVoteMap votesForHalfFPS;
   bool counted = false;
+  long shownFPS = -1;   // the number in the readout
+  std::string readout;  // its text, kept so that refreshing allocates nothing
 };
