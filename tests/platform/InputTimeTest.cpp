@@ -110,12 +110,7 @@ struct TapDriver : FrameDriver {
 };
 
 TEST(FrameLoopTest, EventsReachTheGuiHookInOrderBeforeUpdateWithTopLeftPositions) {
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = 1.0f / 60;
-  o.width = 100;
-  o.height = 1000;
-  Engine engine(o);
+  Engine engine(EngineOptions::Headless(100, 1000));
   GuiProbe* probe = GameObject::Create("P")->AddComponent<GuiProbe>();
   engine.SetDriver(std::make_unique<TapDriver>());
   EXPECT_EQ(engine.Run(), 0);
@@ -135,19 +130,10 @@ class CountedImage : public Image {
   mutable int draws = 0;
 };
 
-EngineOptions Headless(int w, int h) {
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = 1.0f / 60;
-  o.width = w;
-  o.height = h;
-  return o;
-}
-
 // The render interval thins out drawing (the per-frame hooks still run every frame); a capture asked
 // for draws the frame it falls on whatever the interval.
 TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
-  Engine engine(Headless(64, 64));
+  Engine engine(EngineOptions::Headless(64, 64));
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   CountedImage* image = GameObject::Create("Image", canvas)->AddComponent<CountedImage>();
@@ -170,7 +156,7 @@ TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
 // A capture is written at the end of its frame, as PNG or (by its ending) JPEG, and reported; one that
 // cannot be written is reported as failed.
 TEST(FrameLoopTest, CapturesAreWrittenAsPngOrJpegAndReported) {
-  Engine engine(Headless(32, 24));
+  Engine engine(EngineOptions::Headless(32, 24));
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject::Create("Image", canvas)->AddComponent<Image>();
@@ -202,7 +188,7 @@ TEST(FrameLoopTest, CapturesAreWrittenAsPngOrJpegAndReported) {
 // Pictures are rasterised for the canvas on screen, not for a hidden one that was never laid out; at
 // once for the first frame, and after a resize only once the new size has held for a few frames.
 TEST(FrameLoopTest, RasterScaleFollowsTheFirstShownCanvas) {
-  Engine engine(Headless(540, 960));
+  Engine engine(EngineOptions::Headless(540, 960));
   GameObject* hidden = GameObject::Create("Hidden");
   hidden->SetActive(false);
   hidden->AddComponent<Canvas>();

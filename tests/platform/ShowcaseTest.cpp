@@ -56,16 +56,7 @@ struct Pixel {
 class ShowcaseTest : public ::testing::Test {
  protected:
   ShowcaseTest() : engine(Options()) { BuildShowcase(engine.scene()); }
-  static EngineOptions Options() {
-    EngineOptions o;
-    o.headless = true;
-    o.fixedDt = 1.0f / 60;
-    o.width = 540;
-    o.height = 960;
-    o.hasSeed = true;
-    o.seed = 1;
-    return o;
-  }
+  static EngineOptions Options() { return EngineOptions::Headless(540, 960).Seeded(1); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame();
   }
@@ -126,12 +117,7 @@ TEST_F(ShowcaseTest, WarmFrameAllocatesNothing) {
 // On a landscape screen the portrait column stands centred at full height, and the background (whose
 // tiles then cross many borders) is still drawn: no UV of the frame leaves 0..1, which SDL would refuse.
 TEST(ShowcaseShapeTest, LandscapeCentresTheColumnAndDrawsTheBackground) {
-  EngineOptions o;
-  o.headless = true;
-  o.fixedDt = 1.0f / 60;
-  o.width = 1000;
-  o.height = 540;
-  Engine engine(o);
+  Engine engine(EngineOptions::Headless(1000, 540));
   BuildShowcase(engine.scene());
   for (int i = 0; i < 3; ++i) engine.Frame();
   for (const SDL_Vertex& v : engine.renderer().Vertices()) {
@@ -163,11 +149,7 @@ TEST(ShowcaseShapeTest, LandscapeCentresTheColumnAndDrawsTheBackground) {
 // one-pixel checker cut from the middle of a larger texture keeps alternating across the whole
 // rectangle (SDL's triangle mapping doubles a column there).
 TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
-  EngineOptions o;
-  o.headless = true;
-  o.width = 64;
-  o.height = 64;
-  Engine engine(o);
+  Engine engine(EngineOptions::Headless(64, 64));
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
@@ -204,10 +186,7 @@ TEST(SoftwareRendererTest, PicturesDrawnOneToOneKeepEveryTexel) {
 // renderer: no tile border leaves a column or row of the cleared frame showing (SDL copied some tile
 // pairs one pixel short, depending on how they fell in its call).
 TEST(SoftwareRendererTest, RepeatedTilesLeaveNoGapBetweenThem) {
-  EngineOptions o;
-  o.headless = true;
-  o.width = 240;
-  o.height = 200;
+  const EngineOptions o = EngineOptions::Headless(240, 200);
   Engine engine(o);
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
@@ -260,12 +239,8 @@ namespace {
 // A second engine after the first one's renderer is gone draws the same pictures again (their copies
 // on the old renderer are forgotten, even when the new renderer reuses the old address).
 TEST(EngineLifetimeTest, TexturesAreUploadedAgainForANewRenderer) {
-  EngineOptions o;
-  o.headless = true;
-  o.width = 64;
-  o.height = 64;
   for (int run = 0; run < 2; ++run) {
-    Engine engine(o);
+    Engine engine(EngineOptions::Headless(64, 64));
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* img = GameObject::Create("Img", canvas);

@@ -4,6 +4,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
+EngineOptions EngineOptions::Headless(int width, int height) {
+  EngineOptions o;
+  o.headless = true;
+  o.fixedDt = 1.0f / 60;
+  o.width = width;
+  o.height = height;
+  return o;
+}
+
 EngineOptions EngineOptions::Parse(int argc, char** argv) {
   EngineOptions o;
   auto value = [&](int& i, const std::string& name) -> std::string {

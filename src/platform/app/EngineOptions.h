@@ -17,4 +17,12 @@ struct EngineOptions {
   // Parses the options above out of argv; unknown arguments are left for the caller. Throws
   // std::runtime_error with a message on a malformed value.
   static EngineOptions Parse(int argc, char** argv);
+  // A headless run of width x height pixels stepped by 1/60 s (tests, benchmarks).
+  static EngineOptions Headless(int width, int height);
+  EngineOptions Seeded(unsigned value) const {
+    EngineOptions o = *this;
+    o.hasSeed = true;
+    o.seed = value;
+    return o;
+  }
 };

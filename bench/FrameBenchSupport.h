@@ -1,0 +1,58 @@
+// Pieces every frame benchmark shares: a replaced global operator new that counts heap allocations,
+// the headless engine it measures and the steps of a frame short of rasterising. The replacement
+// functions are defined here, so a benchmark program includes this header from its one source file.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/app/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+
+namespace frame_bench {
+inline std::atomic<long> allocations{0};
+
+constexpr int WIDTH = 1080, HEIGHT = 1920;
+constexpr int WARM_FRAMES = 120;  // glyphs, particles, buffers
+
+inline EngineOptions Options() { return EngineOptions::Headless(WIDTH, HEIGHT).Seeded(1); }
+
+// Updates, timers, destruction, layout and the geometry of the frame: everything but SDL's rasteriser.
+inline void LogicAndGeometry(Engine& e) {
+  Time::Advance(1.0f / 60);
+  Input::BeginFrame();
+  e.scene().RunUpdates();
+  e.scene().RunTimers();
+  e.scene().ProcessDestroyQueue();
+  e.scene().RunLayout();
+  e.renderer().BuildFrame(e.scene(), WIDTH, HEIGHT);
+}
+
+inline void WarmUp(Engine& e) {
+  for (int i = 0; i < WARM_FRAMES; ++i) e.Frame();
+}
+
+// Allocations since `before`, per benchmark iteration.
+inline benchmark::Counter AllocationsSince(long before) {
+  return benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+}  // namespace frame_bench
+
+// The replacement pairs malloc with free on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+  frame_bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
