@@ -16,6 +16,7 @@
 #include "platform/showcase/ShowcaseFit.h"
 #include "platform/showcase/ShowcaseHexagon.h"
 #include "platform/showcase/ShowcaseInputPanel.h"
+#include "platform/showcase/ShowcaseLayout.h"
 #include "platform/showcase/ShowcaseLinkLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,35 +30,12 @@
 
 namespace {
 
-// An object under parent, placed by anchors, pivot, anchored position and size (canvas units).
-GameObject* Place(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                  Vector2 position, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  RectTransform* t = go->transform();
-  t->SetAnchors(anchorMin, anchorMax);
-  t->SetPivot(pivot);
-  t->SetAnchoredPosition(position);
-  t->SetSizeDelta(size);
-  return go;
-}
-
-// Placed from the parent's top-left corner, y downwards, as a layout reads.
-GameObject* TopLeft(const char* name, GameObject* parent, float x, float y, float w, float h) {
-  return Place(name, parent, {0, 1}, {0, 1}, {0, 1}, {x, -y}, {w, h});
-}
+using showcase_layout::Label;
+using showcase_layout::Place;
+using showcase_layout::TopLeft;
 
 GameObject* Fill(const char* name, GameObject* parent, float margin = 0) {
   return Place(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin});
-}
-
-Text* Label(GameObject* go, const std::string& text, int size, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
-  Text* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(anchor);
-  t->SetRaycastTarget(false);
-  return t;
 }
 
 Image* Picture(GameObject* go, Sprite* sprite, Color tint, Image::Type type = Image::Type::Simple, bool center = true) {
@@ -69,17 +47,9 @@ Image* Picture(GameObject* go, Sprite* sprite, Color tint, Image::Type type = Im
   return i;
 }
 
-// The page is a column 1080 units wide, centred on the canvas (which is wider on a landscape screen).
-constexpr float COLUMN_WIDTH = 1080;
-
-// A section of the column, placed from the column's top-left corner, with its caption above it.
+// A section of the column with its caption above it.
 GameObject* Section(const char* name, GameObject* canvas, float x, float y, float w, float h, const char* caption) {
-  GameObject* s = Place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, 1}, {x - COLUMN_WIDTH / 2, -y}, {w, h});
-  // Clear of the box below, descenders included.
-  GameObject* cap = Place("Caption", s, {0, 1}, {1, 1}, {0.5f, 0}, {0, 10}, {0, 40});
-  Label(cap, caption, 30, {0.85f, 0.9f, 1, 1}, TextAnchor::LowerLeft)
-      ->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  return s;
+  return showcase_layout::Section(name, canvas, x, y, w, h, caption, 10);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/showcase/ShowcaseLayout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -43,43 +44,18 @@
 
 namespace {
 
-const Color CAPTION_COLOR{0.85f, 0.9f, 1, 1};
+using showcase_layout::CAPTION_COLOR;
+using showcase_layout::COLUMN_WIDTH;
+using showcase_layout::InColumn;
+using showcase_layout::PutTopLeft;
+using showcase_layout::TopLeft;
+
 const Color STATUS_COLOR{1, 0.95f, 0.7f, 1};
 
-// Placed from the parent's top-left corner, y downwards, as a layout reads.
-void PutTopLeft(GameObject* go, float x, float y, float w, float h) {
-  RectTransform* t = go->transform();
-  t->SetAnchors({0, 1}, {0, 1});
-  t->SetPivot({0, 1});
-  t->SetAnchoredPosition({x, -y});
-  t->SetSizeDelta({w, h});
-}
-
-GameObject* TopLeft(const char* name, GameObject* parent, float x, float y, float w, float h) {
-  GameObject* go = GameObject::Create(name, parent);
-  PutTopLeft(go, x, y, w, h);
-  return go;
-}
-
-// The page is a column 1080 units wide centred on the canvas (which is wider on a landscape screen);
-// placed from the column's top-left corner.
-constexpr float COLUMN_WIDTH = 1080;
-GameObject* InColumn(const char* name, GameObject* page, float x, float y, float w, float h) {
-  GameObject* go = TopLeft(name, page, x, y, w, h);
-  go->transform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  go->transform()->SetAnchoredPosition({x - COLUMN_WIDTH / 2, -y});
-  return go;
-}
-
+// Labels of this page read from the left unless told otherwise.
 Text* Label(GameObject* go, const std::string& text, int size, Color color,
             TextAnchor anchor = TextAnchor::MiddleLeft) {
-  Text* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(anchor);
-  t->SetRaycastTarget(false);
-  return t;
+  return showcase_layout::Label(go, text, size, color, anchor);
 }
 
 Text* StatusLine(const char* name, GameObject* parent, float x, float y, float w, const std::string& text) {
@@ -98,15 +74,7 @@ Image* Picture(GameObject* go, Sprite* sprite, Color tint) {
 
 // A section of the page: its caption sits just above its box.
 GameObject* Section(const char* name, GameObject* page, float x, float y, float w, float h, const char* caption) {
-  GameObject* s = InColumn(name, page, x, y, w, h);
-  GameObject* cap = GameObject::Create("Caption", s);
-  RectTransform* t = cap->transform();
-  t->SetAnchors({0, 1}, {1, 1});
-  t->SetPivot({0.5f, 0});
-  t->SetAnchoredPosition({0, 6});
-  t->SetSizeDelta({0, 40});
-  Label(cap, caption, 30, CAPTION_COLOR, TextAnchor::LowerLeft)->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
-  return s;
+  return showcase_layout::Section(name, page, x, y, w, h, caption, 6);
 }
 
 // Pictures of the page, drawn as SVG by code: white shapes that the controls tint.
