@@ -199,6 +199,44 @@ TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
   }
 }
 
+TEST_F(GameScreenFlowTest, OneBackKeyClosesOnlyTheGiveUpQuestionAndTheScreenWaitsBeforeItsOwn) {
+  StartUp();
+  game->gameState.SetAndApplyGameModeIndex(0);
+  game->StartNewGame();
+  Frames(2);
+  TapCell({7, 7});
+  Frames(2);
+  game->ButtonShowGiveUpPopup_Clicked();
+  Frames(1);
+  ASSERT_TRUE(game->GiveUpPopup->IsShown());
+  const VornAI* before = game->AI.get();
+  auto press = [&](bool down) {
+    InputEvent e = Event(down ? InputEventType::KeyDown : InputEventType::KeyUp, {});
+    e.keyCode = KeyCode::Escape;
+    Queue({e});
+    Frames(1);
+  };
+  // The press closes the question; the board stays as it was (no reset, the same opponent).
+  press(true);
+  press(false);
+  EXPECT_FALSE(game->GiveUpPopup->IsShown());
+  EXPECT_TRUE(game->IsShown());
+  EXPECT_EQ(game->AI.get(), before);
+  // A second press at once is still part of the first one for the screen below: it stays.
+  press(true);
+  press(false);
+  EXPECT_TRUE(game->IsShown());
+  EXPECT_EQ(game->AI.get(), before);
+  EXPECT_EQ(game->uiState, UIState::Player2Turn);
+  // Once the wait is over the back key leaves the screen, which comes straight back with a reset.
+  Frames(3);
+  press(true);
+  press(false);
+  EXPECT_TRUE(game->IsShown());
+  EXPECT_NE(game->AI.get(), before);
+  EXPECT_EQ(TokenCount(), 1);
+}
+
 TEST_F(GameScreenFlowTest, TokensSoundByPlayerAndARefusedTapKeepsTheTurn) {
   StartUp();
   Frames(2);
