@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "CanvasTestSupport.h"
 #include "platform/render/UIRenderer.h"
@@ -165,6 +166,56 @@ TEST(RendererTest, TrianglesWhoseUVsCrossTilesInBothDirectionsAreCut) {
   });
   EXPECT_NEAR(area, 300, 1e-2);
   EXPECT_GE(pieces, 4);
+}
+
+// At odd scales and offsets (and with the cut running through tile corners, as a board's diagonal
+// does) the pieces add up to the triangle, and each piece maps the texture as the whole triangle did,
+// moved into its own tile: the pattern runs on across every tile border.
+TEST(RendererTest, TilePiecesKeepTheTrianglesMappingAcrossBorders) {
+  struct Case {
+    ClipVertex tri[3];
+  } cases[] = {
+      {{{-41.22f, 210.356f, 255, 255, 255, 255, 0, 0},
+        {-41.22f, 749.644f, 255, 255, 255, 255, 0, 3.75f},
+        {581.22f, 749.644f, 255, 255, 255, 255, 3.75f, 3.75f}}},
+      {{{10.748f, 12.356f, 255, 255, 255, 255, 0.1f, 0.2f},
+        {226.732f, 12.356f, 255, 255, 255, 255, 7.76667f, 0.2f},
+        {10.748f, 183.606f, 255, 255, 255, 255, 0.1f, 5.5f}}},
+      {{{3.3f, 5.9f, 255, 255, 255, 255, -1.35f, 2.7f},
+        {233.4f, 40.1f, 255, 255, 255, 255, 4.05f, -0.65f},
+        {90.2f, 194.6f, 255, 255, 255, 255, 0.33f, 6.1f}}},
+  };
+  auto cross = [](float ax, float ay, float bx, float by) { return ax * by - ay * bx; };
+  for (const Case& c : cases) {
+    const ClipVertex* t = c.tri;
+    const float whole = cross(t[1].x - t[0].x, t[1].y - t[0].y, t[2].x - t[0].x, t[2].y - t[0].y);
+    // The triangle's own texture coordinates at a screen point.
+    auto uvAt = [&](float x, float y) {
+      const float b1 = cross(x - t[0].x, y - t[0].y, t[2].x - t[0].x, t[2].y - t[0].y) / whole;
+      const float b2 = cross(t[1].x - t[0].x, t[1].y - t[0].y, x - t[0].x, y - t[0].y) / whole;
+      const float b0 = 1 - b1 - b2;
+      return std::pair<float, float>(b0 * t[0].u + b1 * t[1].u + b2 * t[2].u, b0 * t[0].v + b1 * t[1].v + b2 * t[2].v);
+    };
+    float area = 0;
+    PolygonClipper::SplitByTiles(t, [&](const ClipPolygon& p) {
+      float pieceArea = 0;
+      for (int k = 1; k + 1 < p.count; ++k)
+        pieceArea += std::fabs(cross(p.v[k].x - p.v[0].x, p.v[k].y - p.v[0].y, p.v[k + 1].x - p.v[0].x,
+                                     p.v[k + 1].y - p.v[0].y)) / 2;
+      area += pieceArea;
+      if (pieceArea < 1e-3f) return;  // a sliver at a tile corner draws nothing; its tile is a matter of rounding
+      float cx = 0, cy = 0;
+      for (int k = 0; k < p.count; ++k) cx += p.v[k].x / p.count, cy += p.v[k].y / p.count;
+      const auto [cu, cv] = uvAt(cx, cy);
+      const float tileU = std::floor(cu), tileV = std::floor(cv);
+      for (int k = 0; k < p.count; ++k) {
+        const auto [u, v] = uvAt(p.v[k].x, p.v[k].y);
+        EXPECT_NEAR(p.v[k].u, u - tileU, 2e-3) << "at " << p.v[k].x << ", " << p.v[k].y;
+        EXPECT_NEAR(p.v[k].v, v - tileV, 2e-3) << "at " << p.v[k].x << ", " << p.v[k].y;
+      }
+    });
+    EXPECT_NEAR(area, std::fabs(whole) / 2, std::fabs(whole) * 1e-5) << "triangle from " << t[0].x << ", " << t[0].y;
+  }
 }
 
 TEST(RendererTest, MasksClipAndGroupsFadeTheirSubtrees) {
