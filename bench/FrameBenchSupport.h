@@ -15,6 +15,7 @@
 
 namespace frame_bench {
 inline std::atomic<long> allocations{0};
+inline std::atomic<bool> measuring{false};
 
 constexpr int WIDTH = 1080, HEIGHT = 1920;
 constexpr int WARM_FRAMES = 120;  // glyphs, particles, buffers
@@ -36,8 +37,16 @@ inline void WarmUp(Engine& e) {
   for (int i = 0; i < WARM_FRAMES; ++i) e.Frame();
 }
 
+// The measured frames start: the count so far. VORN_TRAP_ALLOC=1 then stops at the first allocation,
+// for a debugger's backtrace.
+inline long StartMeasuring() {
+  measuring = true;
+  return allocations.load();
+}
+
 // Allocations since `before`, per benchmark iteration.
 inline benchmark::Counter AllocationsSince(long before) {
+  measuring = false;
   return benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 }  // namespace frame_bench
@@ -48,6 +57,7 @@ inline benchmark::Counter AllocationsSince(long before) {
 #endif
 void* operator new(std::size_t n) {
   frame_bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  if (frame_bench::measuring.load(std::memory_order_relaxed) && std::getenv("VORN_TRAP_ALLOC")) __builtin_trap();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }

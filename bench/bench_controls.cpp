@@ -20,7 +20,7 @@ void Frames(benchmark::State& state, bool glide) {
   page->SetActive(true);
   auto* list = page->Find("List/View")->GetComponent<ScrollRectEx>();
   WarmUp(engine);
-  const long before = allocations.load();
+  const long before = StartMeasuring();
   for (auto _ : state) {
     if (glide && !list->IsScrolling()) list->ScrollDownBy(list->verticalNormalizedPosition() > 0.5f ? 3000 : -3000);
     LogicAndGeometry(engine);

@@ -15,7 +15,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   Engine engine(Options());
   BuildShowcase(engine.scene());
   WarmUp(engine);
-  const long before = allocations.load();
+  const long before = StartMeasuring();
   for (auto _ : state) {
     LogicAndGeometry(engine);
     benchmark::DoNotOptimize(engine.renderer().triangleCount());
@@ -31,7 +31,7 @@ void BM_ShowcaseEngineFrame(benchmark::State& state) {
   Engine engine(Options());
   BuildShowcase(engine.scene());
   WarmUp(engine);
-  const long allocsBefore = allocations.load();
+  const long allocsBefore = StartMeasuring();
   for (auto _ : state)
     if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
   state.counters["allocs"] = AllocationsSince(allocsBefore);
@@ -43,7 +43,7 @@ void BM_ShowcaseFrameRaster(benchmark::State& state) {
   BuildShowcase(engine.scene());
   WarmUp(engine);
   int before = Time::frameCount();
-  const long allocsBefore = allocations.load();
+  const long allocsBefore = StartMeasuring();
   for (auto _ : state) {
     if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
     engine.renderer().Submit(engine.backend().renderer());  // headless frames are not rasterised by themselves
