@@ -84,10 +84,8 @@ class ScriptRunTest : public ::testing::Test {
     GameObject::Create("Hidden", canvas)->SetActive(false);
   }
   static EngineOptions Options() {
-    EngineOptions o;
-    o.headless = true;
+    EngineOptions o = EngineOptions::Headless(200, 200);
     o.fixedDt = 0.1f;
-    o.width = o.height = 200;
     return o;
   }
   int Run(const std::string& script) {

@@ -65,13 +65,7 @@ struct ControlsScreen {
     dropdown->transform()->SetAnchoredPosition({0, 20});
     dropdown->onValueChanged.AddListener([this](int) { ++dropdownChanges; });
   }
-  static EngineOptions Options() {
-    EngineOptions o;
-    o.headless = true;
-    o.fixedDt = 1.0f / 60;
-    o.width = o.height = 400;
-    return o;
-  }
+  static EngineOptions Options() { return EngineOptions::Headless(400, 400); }
   int RunScript(const std::string& script) {
     auto runner = std::make_unique<ScriptRunner>(ScriptRunner::FromText(script, "t"));
     last = runner.get();

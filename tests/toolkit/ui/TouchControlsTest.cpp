@@ -46,13 +46,7 @@ class TouchControlsTest : public ::testing::Test {
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
   }
-  static EngineOptions Options() {
-    EngineOptions o;
-    o.headless = true;
-    o.fixedDt = 1.0f / 60;
-    o.width = o.height = 400;
-    return o;
-  }
+  static EngineOptions Options() { return EngineOptions::Headless(400, 400); }
   void Play(std::unique_ptr<TouchDriver> d) {
     engine.SetDriver(std::move(d));
     engine.Run();
