@@ -19,6 +19,10 @@ const std::pair<Way, const char*> WAYS[] = {{Way::BannerTap, "banner tap"},
 
 class NewTournamentStandInTest : public GameScreenFixture {
  protected:
+  // The computer's moves land when its thinking time ends, however long its search takes here.
+  NewTournamentStandInTest() { GameController::WaitForTheSearchOnAFixedStep = true; }
+  ~NewTournamentStandInTest() override { GameController::WaitForTheSearchOnAFixedStep = false; }
+
   void Leave(Way way) {
     switch (way) {
       case Way::BannerTap:
@@ -46,7 +50,6 @@ class NewTournamentStandInTest : public GameScreenFixture {
     game->StartNewGame();
     Frames(2);
     TapCell({3, 3});
-    WaitForTheSearch();
     Seconds(2);
     VornGameState::Player2WinCount = 4;
     game->gameState.Player1TimeLeft = 0.01f;
@@ -105,7 +108,6 @@ TEST_F(NewTournamentStandInTest, LeavingARunningTournamentBringsItBackAsItWas) {
     game->StartNewGame();
     Frames(2);
     TapCell({7, 7});
-    WaitForTheSearch();
     Seconds(2);
     VornGameState::Player1WinCount = 4;
     VornGameState::Player2WinCount = 4;
