@@ -91,47 +91,35 @@ struct Art {
   Texture* tile = nullptr;
 };
 
+// A picture drawn as SVG by code: the shapes of a w x h drawing.
+Sprite* SvgSprite(const char* key, int w, int h, const std::string& shapes, SpriteBorder border = {}) {
+  const std::string W = std::to_string(w), H = std::to_string(h);
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + W + "\" height=\"" + H +
+                          "\" viewBox=\"0 0 " + W + " " + H + "\">" + shapes + "</svg>";
+  return Resources::SpriteFromSvgText(key, svg, {static_cast<float>(w), static_cast<float>(h)}, border);
+}
+
 Art LoadArt() {
   Art a;
   a.plate = Resources::LoadSprite("ui/button_plate_blue.svg", {44, 44, 44, 44});
-  a.field = Resources::SpriteFromSvgText(
-      "controls/field",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">)"
-      R"(<rect x="1" y="1" width="46" height="46" rx="12" fill="#ffffff" stroke="#9aa6b8" stroke-width="2"/></svg>)",
-      {48, 48}, {16, 16, 16, 16});
-  a.track = Resources::SpriteFromSvgText(
-      "controls/track",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
-      R"(<rect x="0" y="0" width="32" height="32" rx="14" fill="#ffffff"/></svg>)",
-      {32, 32}, {14, 14, 14, 14});
-  a.knob = Resources::SpriteFromSvgText(
-      "controls/knob",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-      R"(<circle cx="32" cy="32" r="30" fill="#ffffff" stroke="#5a6b85" stroke-width="4"/></svg>)",
-      {64, 64});
-  a.tick = Resources::SpriteFromSvgText(
-      "controls/tick",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-      R"(<path d="M10 34 L26 50 L54 16" fill="none" stroke="#2a7de1" stroke-width="10" stroke-linecap="round" )"
-      R"(stroke-linejoin="round"/></svg>)",
-      {64, 64});
-  a.arrow = Resources::SpriteFromSvgText(
-      "controls/arrow",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">)"
-      R"(<path d="M8 16 L40 16 L24 36 Z" fill="#ffffff"/></svg>)",
-      {48, 48});
-  a.switchOn = Resources::SpriteFromSvgText(
-      "controls/switch_on",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="144" height="72" viewBox="0 0 144 72">)"
-      R"(<rect x="2" y="2" width="140" height="68" rx="34" fill="#3fb868"/>)"
-      R"(<circle cx="108" cy="36" r="28" fill="#ffffff"/></svg>)",
-      {144, 72});
-  a.switchOff = Resources::SpriteFromSvgText(
-      "controls/switch_off",
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="144" height="72" viewBox="0 0 144 72">)"
-      R"(<rect x="2" y="2" width="140" height="68" rx="34" fill="#7b8494"/>)"
-      R"(<circle cx="36" cy="36" r="28" fill="#e8ebf0"/></svg>)",
-      {144, 72});
+  a.field = SvgSprite(
+      "controls/field", 48, 48,
+      R"(<rect x="1" y="1" width="46" height="46" rx="12" fill="#ffffff" stroke="#9aa6b8" stroke-width="2"/>)",
+      {16, 16, 16, 16});
+  a.track = SvgSprite("controls/track", 32, 32, R"(<rect x="0" y="0" width="32" height="32" rx="14" fill="#ffffff"/>)",
+                      {14, 14, 14, 14});
+  a.knob = SvgSprite("controls/knob", 64, 64,
+                     R"(<circle cx="32" cy="32" r="30" fill="#ffffff" stroke="#5a6b85" stroke-width="4"/>)");
+  a.tick = SvgSprite("controls/tick", 64, 64,
+                     R"(<path d="M10 34 L26 50 L54 16" fill="none" stroke="#2a7de1" stroke-width="10" )"
+                     R"(stroke-linecap="round" stroke-linejoin="round"/>)");
+  a.arrow = SvgSprite("controls/arrow", 48, 48, R"(<path d="M8 16 L40 16 L24 36 Z" fill="#ffffff"/>)");
+  a.switchOn = SvgSprite("controls/switch_on", 144, 72,
+                         R"(<rect x="2" y="2" width="140" height="68" rx="34" fill="#3fb868"/>)"
+                         R"(<circle cx="108" cy="36" r="28" fill="#ffffff"/>)");
+  a.switchOff = SvgSprite("controls/switch_off", 144, 72,
+                          R"(<rect x="2" y="2" width="140" height="68" rx="34" fill="#7b8494"/>)"
+                          R"(<circle cx="36" cy="36" r="28" fill="#e8ebf0"/>)");
   a.token = Resources::LoadSprite("showcase/token.svg");
   a.tile = Resources::LoadSvgTexture("showcase/tile.svg", {64, 64});
   if (a.tile) a.tile->SetWrapMode(TextureWrapMode::Repeat);
