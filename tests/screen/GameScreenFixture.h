@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "audio/AudioTestScene.h"
@@ -36,6 +37,14 @@
 #include "toolkit/fps/FPSController.h"
 
 // Events queued per frame; an empty queue gives quiet frames. The run never ends by itself.
+// The ways of leaving the game screen, for tests that try each.
+enum class LeaveWay { BannerTap, BackKey, MenuKey, SettingsButton, MainMenuButton };
+inline const std::pair<LeaveWay, const char*> LEAVE_WAYS[] = {{LeaveWay::BannerTap, "banner tap"},
+                                                            {LeaveWay::BackKey, "back key"},
+                                                            {LeaveWay::MenuKey, "menu key"},
+                                                            {LeaveWay::SettingsButton, "settings button"},
+                                                            {LeaveWay::MainMenuButton, "main menu button"}};
+
 class QueuedFrameEvents : public FrameDriver {
  public:
   std::deque<std::vector<InputEvent>> frames;
@@ -162,6 +171,26 @@ class GameScreenFixture : public ::testing::Test {
     Queue({down});
     Queue({up});
     Frames(2);
+  }
+  // Leaves the game screen one way; the keys take effect over the two frames Key runs.
+  void Leave(LeaveWay way) {
+    switch (way) {
+      case LeaveWay::BannerTap:
+        game->ButtonBanner_Clicked();
+        break;
+      case LeaveWay::BackKey:
+        Key(KeyCode::Escape);
+        break;
+      case LeaveWay::MenuKey:
+        Key(KeyCode::Menu);
+        break;
+      case LeaveWay::SettingsButton:
+        game->ButtonSettingsMenu_Clicked();
+        break;
+      case LeaveWay::MainMenuButton:
+        game->ButtonMainMenu_Clicked();
+        break;
+    }
   }
 
   // Where a cell's centre is on screen now (origin lower left).

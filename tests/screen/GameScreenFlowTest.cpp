@@ -156,34 +156,17 @@ TEST_F(GameScreenFlowTest, TheTieOfferShowsAfterTheComputersFiftiethTokenUntilIt
 }
 
 TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
-  enum class Way { BackKey, MenuKey, SettingsButton, MainMenuButton };
-  const std::pair<Way, const char*> ways[] = {{Way::BackKey, "back key"},
-                                              {Way::MenuKey, "menu key"},
-                                              {Way::SettingsButton, "settings button"},
-                                              {Way::MainMenuButton, "main menu button"}};
   VornGameState::StartPlayer = 2;
   StartUp();
-  for (const auto& [way, name] : ways) {
+  for (const auto& [way, name] : LEAVE_WAYS) {
+    if (way == LeaveWay::BannerTap) continue;  // no banner during a game
     SCOPED_TRACE(name);
     game->StartNewGame();
     UntilTheComputersTurn();
     Seconds(0.5f);
     const VornAI* before = game->AI.get();
     const float left = Time::time();
-    switch (way) {
-      case Way::BackKey:
-        Key(KeyCode::Escape);
-        break;
-      case Way::MenuKey:
-        Key(KeyCode::Menu);
-        break;
-      case Way::SettingsButton:
-        game->ButtonSettingsMenu_Clicked();
-        break;
-      case Way::MainMenuButton:
-        game->ButtonMainMenu_Clicked();
-        break;
-    }
+    Leave(way);
     // Until the menus exist the game screen comes straight back: a new opponent, a fresh search and
     // a fresh wait from now.
     EXPECT_TRUE(game->IsShown());

@@ -9,38 +9,14 @@
 
 namespace {
 
-enum class Way { BannerTap, BackKey, MenuKey, SettingsButton, MainMenuButton };
-
-const std::pair<Way, const char*> WAYS[] = {{Way::BannerTap, "banner tap"},
-                                            {Way::BackKey, "back key"},
-                                            {Way::MenuKey, "menu key"},
-                                            {Way::SettingsButton, "settings button"},
-                                            {Way::MainMenuButton, "main menu button"}};
-
 class NewTournamentStandInTest : public GameScreenFixture {
  protected:
   // The computer's moves land when its thinking time ends, however long its search takes here.
   NewTournamentStandInTest() { GameController::WaitForTheSearchOnAFixedStep = true; }
   ~NewTournamentStandInTest() override { GameController::WaitForTheSearchOnAFixedStep = false; }
 
-  void Leave(Way way) {
-    switch (way) {
-      case Way::BannerTap:
-        game->ButtonBanner_Clicked();
-        break;
-      case Way::BackKey:
-        Key(KeyCode::Escape);
-        break;
-      case Way::MenuKey:
-        Key(KeyCode::Menu);
-        break;
-      case Way::SettingsButton:
-        game->ButtonSettingsMenu_Clicked();
-        break;
-      case Way::MainMenuButton:
-        game->ButtonMainMenu_Clicked();
-        break;
-    }
+  void LeaveAndSettle(LeaveWay way) {
+    Leave(way);
     Frames(2);
   }
   // Player 2 wins the deciding game of a tournament on a 2-minute clock: a few tokens on the board, the
@@ -68,12 +44,12 @@ TEST_F(NewTournamentStandInTest, LeavingAFinishedTournamentStartsANewOneWithTheS
   VornGameState::StartPlayerMode = StartPlayerModes::Loser;
   StartUp();
   game->gameState.SetAndApplyGameModeIndex(3);
-  for (const auto& [way, name] : WAYS) {
+  for (const auto& [way, name] : LEAVE_WAYS) {
     SCOPED_TRACE(name);
     VornGameState::StartPlayer = 1;
     LoseTheTournament();
     const VornAI* before = game->AI.get();
-    Leave(way);
+    LeaveAndSettle(way);
     EXPECT_TRUE(game->IsShown());
     EXPECT_EQ(VornGameState::Player1WinCount, 0);
     EXPECT_EQ(VornGameState::Player2WinCount, 0);
@@ -101,8 +77,8 @@ TEST_F(NewTournamentStandInTest, LeavingAFinishedTournamentStartsANewOneWithTheS
 
 TEST_F(NewTournamentStandInTest, LeavingARunningTournamentBringsItBackAsItWas) {
   StartUp();
-  for (const auto& [way, name] : WAYS) {
-    if (way == Way::BannerTap) continue;  // between the games of a tournament it starts the next game
+  for (const auto& [way, name] : LEAVE_WAYS) {
+    if (way == LeaveWay::BannerTap) continue;  // between the games of a tournament it starts the next game
     SCOPED_TRACE(name);
     game->gameState.Reset(15);
     game->StartNewGame();
@@ -113,7 +89,7 @@ TEST_F(NewTournamentStandInTest, LeavingARunningTournamentBringsItBackAsItWas) {
     VornGameState::Player2WinCount = 4;
     const auto moves = game->gameState.MoveList.size();
     ASSERT_EQ(moves, 2u);
-    Leave(way);
+    LeaveAndSettle(way);
     EXPECT_TRUE(game->IsShown());
     EXPECT_EQ(VornGameState::Player1WinCount, 4);
     EXPECT_EQ(VornGameState::Player2WinCount, 4);
