@@ -67,10 +67,15 @@ void GameController::ResetTableUIAndShowGameState() {
   GameObject* skinChild = nullptr;
   if (TableSkinFolder && VornGameState::SkinIndex >= 0 && VornGameState::SkinIndex < TableSkinFolder->childCount())
     skinChild = TableSkinFolder->GetChild(VornGameState::SkinIndex);
-  if (TableSkin* skin = skinChild ? skinChild->GetComponent<TableSkin>() : nullptr)
+  if (TableSkin* skin = skinChild ? skinChild->GetComponent<TableSkin>() : nullptr) {
     tableSkin = skin;
-  else
+  } else {
     Mydebug::LogErrorFormat("Cannot find TableSkin #{0}", VornGameState::SkinIndex);
+    // With no previous skin (a damaged or hand-edited saved game at start-up) the board would be drawn
+    // without pictures; the first skin stands in. The stored index is left as it is.
+    if (!tableSkin && TableSkinFolder && TableSkinFolder->childCount() > 0)
+      tableSkin = TableSkinFolder->GetChild(0)->GetComponent<TableSkin>();
+  }
 
   // 2.-5. Rails and background.
   const int cells = gameState.TableArraySize;

@@ -78,6 +78,19 @@ TEST_F(GameScreenSaveTest, AnUnusableFileGivesANewGameAndSaysWhy) {
   EXPECT_TRUE(said);
 }
 
+// A damaged file may set the skin before it fails (settings are applied as they are read): the board
+// still gets pictures, from the first skin, and the stored index stays as the file had it.
+TEST_F(GameScreenSaveTest, ASkinIndexWithoutASkinAtStartUpShowsTheFirstSkin) {
+  std::ofstream(SavePath()) << "<VornGameState SkinIndex=\"4\" TableArraySize=\"7\"><MoveList><Move X=\"99\"";
+  ScopedLogCapture log;
+  StartUp();
+  Frames(1);
+  EXPECT_TRUE(log.Contains("Cannot find TableSkin #4"));
+  EXPECT_EQ(VornGameState::SkinIndex, 4);
+  ASSERT_TRUE(game->tableSkin);
+  EXPECT_EQ(game->tableSkin.Get(), game->TableSkinFolder->GetChild(0)->GetComponent<TableSkin>());
+}
+
 TEST_F(GameScreenSaveTest, PausingTheApplicationAndQuittingSaveTheGame) {
   StartUp();
   Frames(2);
