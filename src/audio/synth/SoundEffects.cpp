@@ -34,6 +34,16 @@ void AddMode(std::vector<float>& m, float hz, float tau, float amp, float start 
   }
 }
 
+// Adds a brief low-passed noise burst from the start (the contact of a tap or a placed piece).
+void AddContactNoise(std::vector<float>& m, uint64_t seed, float cutoffHz, float amp, float tau, float attack) {
+  Rng rng(seed);
+  OnePole lp(cutoffHz, RATE);
+  for (size_t i = 0; i < m.size(); ++i) {
+    float t = static_cast<float>(i) / RATE;
+    m[i] += amp * lp.LowPass(rng.Bipolar()) * std::exp(-t / tau) * Instruments::Attack(t, attack);
+  }
+}
+
 // Fades the last `seconds` so that the clip ends in silence.
 void FadeEnd(std::vector<float>& m, float seconds) {
   int n = std::min(static_cast<int>(m.size()), static_cast<int>(seconds * RATE));
@@ -114,12 +124,7 @@ AudioClipPtr SoundEffects::ButtonClick(const std::string& name) {
   auto m = Mono(0.04f);
   AddMode(m, 2200, 0.006f, 0.6f);
   AddMode(m, 3700, 0.003f, 0.25f);
-  Rng rng(11);
-  OnePole lp(6000.0f, RATE);
-  for (size_t i = 0; i < m.size(); ++i) {
-    float t = static_cast<float>(i) / RATE;
-    m[i] += 0.3f * lp.LowPass(rng.Bipolar()) * std::exp(-t / 0.0015f) * Instruments::Attack(t, 0.0003f);
-  }
+  AddContactNoise(m, 11, 6000.0f, 0.3f, 0.0015f, 0.0003f);
   return FinishMono(m, name, UI_PEAK);
 }
 
@@ -137,12 +142,7 @@ AudioClipPtr SoundEffects::TokenPlaced(const std::string& name) {
   AddMode(m, 1480, 0.02f, 0.3f);
   AddMode(m, 2650, 0.01f, 0.18f);
   AddMode(m, 170, 0.035f, 0.5f, 0, 0.3f);
-  Rng rng(5);
-  OnePole lp(3000.0f, RATE);
-  for (size_t i = 0; i < m.size(); ++i) {
-    float t = static_cast<float>(i) / RATE;
-    m[i] += 0.35f * lp.LowPass(rng.Bipolar()) * std::exp(-t / 0.002f) * Instruments::Attack(t, 0.0004f);
-  }
+  AddContactNoise(m, 5, 3000.0f, 0.35f, 0.002f, 0.0004f);
   return FinishMono(m, name, UI_PEAK);
 }
 
