@@ -11,6 +11,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ScriptTestSupport.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -55,16 +56,9 @@ quit
 }
 
 TEST(ScriptParseTest, MalformedLinesNameTheirLine) {
-  const char* bad[] = {"jump 1 2", "tap 10", "frames -1", "frames 1.5", "key home", "expect-text @A unquoted",
-                       "expect-active A", "drag 1 2 3 4 0", "pinch 1 2 0 5", "tap 1 2 3", "expect-text @A \"open"};
-  for (const char* line : bad) {
-    try {
-      ScriptRunner::FromText(std::string("frames 1\n") + line, "s.vscript");
-      ADD_FAILURE() << "accepted: " << line;
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("s.vscript:2: ", 0), 0u) << e.what();
-    }
-  }
+  ExpectEachLineRefusedWithItsLine({"jump 1 2", "tap 10", "frames -1", "frames 1.5", "key home",
+                                    "expect-text @A unquoted", "expect-active A", "drag 1 2 3 4 0", "pinch 1 2 0 5",
+                                    "tap 1 2 3", "expect-text @A \"open"});
 }
 
 struct ToggleOnClick : Component, IPointerClickHandler {

@@ -10,6 +10,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ScriptTestSupport.h"
 #include "toolkit/controls/DistinctSlider.h"
 
 namespace {
@@ -25,16 +26,8 @@ TEST(ScriptControlStepsParse, StepsAndTheirRefusals) {
   EXPECT_EQ(s[1].frames, 3);
   EXPECT_EQ(s[2].kind, ScriptRunner::Kind::Choose);
   EXPECT_EQ(s[2].text, "Two words");
-  const char* bad[] = {"slide 10 20 5", "slide @A",      "slide @A x",     "slide @A 1 0",
-                       "choose @C",     "choose @C Two", "choose \"Two\"", "choose @C \"Two\" 3"};
-  for (const char* line : bad) {
-    try {
-      ScriptRunner::FromText(std::string("frames 1\n") + line, "s.vscript");
-      ADD_FAILURE() << "accepted: " << line;
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("s.vscript:2: ", 0), 0u) << e.what();
-    }
-  }
+  ExpectEachLineRefusedWithItsLine({"slide 10 20 5", "slide @A", "slide @A x", "slide @A 1 0", "choose @C",
+                                    "choose @C Two", "choose \"Two\"", "choose @C \"Two\" 3"});
 }
 
 // A 400 x 400 screen with a slider 0..10 in whole numbers, a distinct slider and a dropdown. An engine
