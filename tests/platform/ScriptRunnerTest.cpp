@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "ScriptTestSupport.h"
 #include "platform/app/Engine.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "ScriptTestSupport.h"
 #include "platform/ui/Text.h"
 
 namespace {

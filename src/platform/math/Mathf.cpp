@@ -1,11 +1,23 @@
 // Mathf: the smooth-damp spring (the game-programming classic, after Kirmse's approximation of exp).
 #include "platform/math/Mathf.h"
 
+namespace {
+
+// The spring's stiffness and its decay over dt (the cubic stands in for exp(-omega * dt)).
+struct Spring {
+  float omega, e;
+};
+Spring SpringFor(float smoothTime, float dt) {
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * dt;
+  return {omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+
+}  // namespace
+
 float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const auto [omega, e] = SpringFor(smoothTime, dt);
   float change = current - target;
   float original = target;
   float maxChange = maxSpeed * smoothTime;
@@ -25,9 +37,7 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
 Vector2 Mathf::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
                           float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const auto [omega, e] = SpringFor(smoothTime, dt);
   Vector2 change = current - target;
   Vector2 original = target;
   float maxChange = maxSpeed * smoothTime;
