@@ -15,9 +15,9 @@
 #include <time.h>
 
 #include "ai/VornAI.h"
+#include "log/Mydebug.h"
 #include "model/LevelConstants.h"
 #include "model/VornGameState.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 

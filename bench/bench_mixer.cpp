@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "audio/ClipLibrary.h"
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 #include <cmath>
 #include <numbers>

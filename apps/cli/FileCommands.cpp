@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandRegistry.h"
+#include "log/LogCapture.h"
 #include "model/AsciiBoard.h"
 #include "model/SavedGameEnumNames.h"
 #include "model/SavedGameWriter.h"
 #include "model/VornGameState.h"
-#include "toolkit/log/LogCapture.h"
 
 using json = nlohmann::ordered_json;
 

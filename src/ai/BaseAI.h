@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 enum class AIState : int { Idle = 0, Running = 1, Cancelling = 2 };
 

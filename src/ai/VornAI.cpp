@@ -2,8 +2,8 @@
 // the statistics line.
 #include "ai/VornAI.h"
 
+#include "log/Mydebug.h"
 #include "model/LevelConstants.h"
-#include "toolkit/log/Mydebug.h"
 
 VornAI::VornAI(const VornGameState& gameState) : rnd() { CreateTempArrays(gameState.TableArraySize); }
 

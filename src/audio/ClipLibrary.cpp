@@ -10,9 +10,9 @@
 
 #include "audio/synth/MusicTrack.h"
 #include "audio/synth/SoundEffects.h"
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
 #include "platform/audio/WavFile.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 

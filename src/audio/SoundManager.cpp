@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "log/CompositeFormat.h"
 #include "platform/audio/AudioListener.h"
-#include "toolkit/log/CompositeFormat.h"
 
 SoundManager::~SoundManager() {
   if (The == this) The = nullptr;  // a later scene (tests) may make a new one

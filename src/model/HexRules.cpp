@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 HexRules::HexRules() {
   dir6[static_cast<int>(H6Dir::Right)] = H6(1, 1, 0);

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "log/Mydebug.h"
 #include "model/SavedGameAtomicFile.h"
 #include "model/SavedGameReader.h"
 #include "model/SavedGameWriter.h"
 #include "model/VornGameState.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 

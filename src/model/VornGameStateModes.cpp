@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 void VornGameState::SetAndApplyGameModeIndex(int gmi) {
   gmi = std::clamp(gmi, 0, GameModeListCount() - 1);

@@ -25,11 +25,11 @@
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
-#include "shell/IsDebug.h"
 #include "shell/ProgramGlobal.h"
 #include "toolkit/controls/ScrollRectEx.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
+#include "windows/IsDebug.h"
 
 using namespace HudSceneKit;
 

@@ -1,9 +1,9 @@
 // AvatarDebugTokenController: one picture per computer level.
 #include "screen/AvatarDebugTokenController.h"
 
+#include "log/Mydebug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "toolkit/log/Mydebug.h"
 
 void AvatarDebugTokenController::Awake() {
   for (const Ref<Image>& image : Images) EnsureNotNull(image);

@@ -40,7 +40,7 @@
 #include "screen/TurnStateMachine.h"
 #include "screen/UIState.h"
 #include "screen/ZoomSteps.h"
-#include "shell/EscHandlerWindow.h"
+#include "windows/EscHandlerWindow.h"
 
 class AvatarDebugTokenController;
 class Autoscroller;

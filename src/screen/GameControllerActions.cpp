@@ -12,12 +12,12 @@
 #include "screen/UndoRules.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "screen/hud/TokenPlace.h"
-#include "shell/ProgramGlobal.h"
+#include "windows/AppServices.h"
 
 namespace {
-bool IsDebugMode() { return ProgramGlobal::The && ProgramGlobal::The->IsDebug(); }
+bool IsDebugMode() { return AppServices::The && AppServices::The->IsDebug(); }
 void PlayButtonSound() {
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
 #include "platform/controls/ScrollRect.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +22,6 @@
 #include "screen/TokenLookRule.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/common/ExtensionMethods.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 float Margin(const Ref<RectTransform>& gameArea) { return gameArea ? gameArea->offsetMin().x : 0.0f; }

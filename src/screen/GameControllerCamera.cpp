@@ -6,7 +6,7 @@
 #include "platform/scene/RectTransform.h"
 #include "screen/CameraFollowMath.h"
 #include "screen/GameController.h"
-#include "shell/ProgramGlobal.h"
+#include "windows/AppServices.h"
 
 bool GameController::IsCellVisibleOnScreen(Int2 cell, bool partiallyMeans, float fractionOfScreen) {
   if (!TableScrollRect) return true;
@@ -22,7 +22,7 @@ bool GameController::IsCellVisibleOnScreen(Int2 cell, bool partiallyMeans, float
 
 float GameController::GetDesiredZoomForGameStateTokens() {
   const float minZoom = zoomScaleArray.front();
-  ProgramGlobal* root = ProgramGlobal::The;
+  AppServices* root = AppServices::The;
   if (!root || !Player1HUD) return minZoom;
   const Vector2 canvas = root->rectTransform()->rect().size();
   return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, canvas, Player1HUD->rect().height,

@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <string>
 
+#include "log/Mydebug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screen/AvatarDebugTokenController.h"
 #include "screen/DebugTokenController.h"
 #include "screen/GameController.h"
-#include "shell/ProgramGlobal.h"
 #include "toolkit/common/SpriteSelector.h"
-#include "toolkit/log/Mydebug.h"
+#include "windows/AppServices.h"
 
 namespace {
-bool InDebugMode() { return ProgramGlobal::The && ProgramGlobal::The->IsDebug(); }
+bool InDebugMode() { return AppServices::The && AppServices::The->IsDebug(); }
 
 void PlayButtonSound() {
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 }  // namespace
 

@@ -11,8 +11,8 @@
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
 #include "screen/hud/GameOverPopupController.h"
-#include "shell/ProgramGlobal.h"
 #include "toolkit/common/ExtensionMethods.h"
+#include "windows/AppServices.h"
 
 namespace {
 void SetShown(GameObject* go, bool shown) {
@@ -73,5 +73,5 @@ void GameController::ButtonBanner_Clicked() {
     gameState.SetNextStartPlayer();
     StartNewGame();
   }
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }

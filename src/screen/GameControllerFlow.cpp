@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "audio/SoundManager.h"
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Button.h"
@@ -24,10 +25,9 @@
 #include "screen/TokenController.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "shell/NewTournamentStandIn.h"
-#include "shell/ProgramGlobal.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
-#include "toolkit/log/Mydebug.h"
+#include "windows/AppServices.h"
 
 GameController::GameController() = default;
 
@@ -52,7 +52,7 @@ void GameController::Awake() {
                 ClipPresence(TokenErrorAudio), FPSController, SelectedCellRectangle);
   HUD1Token = CloneTokenTemplateInto(HUD1TokenPlaceHolder);
   HUD2Token = CloneTokenTemplateInto(HUD2TokenPlaceHolder);
-  if (!ProgramGlobal::The) throw std::runtime_error("ERROR-1953");
+  if (!AppServices::The) throw std::runtime_error("ERROR-1953");
 }
 
 void GameController::Show(EscHandlerWindow* callerWindow, EscHandlerWindow* newParentWindow) {
@@ -143,7 +143,7 @@ void GameController::PauseGame() {
 void GameController::ButtonMainMenu_Clicked() {
   PauseGame();
   gameObject()->SetActive(false);
-  ProgramGlobal* root = ProgramGlobal::The;
+  AppServices* root = AppServices::The;
   if (root && root->MainMenu) {
     root->MainMenu->Show(this, nullptr);
   } else {
@@ -155,7 +155,7 @@ void GameController::ButtonMainMenu_Clicked() {
 
 void GameController::ButtonSettingsMenu_Clicked() {
   Close();
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 
 void GameController::LoadGameState() {
@@ -168,7 +168,7 @@ void GameController::LoadGameState() {
     gameState = VornGameState();
     Mydebug::LogErrorFormat("Error loading game-state: {0}. New game is created.", std::string(e.what()));
   }
-  if (ProgramGlobal::The) ProgramGlobal::The->RefreshSoundAndMusicVolumeAccordingToSettings();
+  if (AppServices::The) AppServices::The->RefreshSoundAndMusicVolumeAccordingToSettings();
 }
 
 void GameController::SaveGameState() {

@@ -14,10 +14,10 @@
 #include "screen/TokenController.h"
 #include "screen/TokenLookRule.h"
 #include "screen/hud/TokenPlace.h"
-#include "shell/ProgramGlobal.h"
 #include "toolkit/common/DurationStringCache.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
+#include "windows/AppServices.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void GameController::ButtonHUD1_Clicked() {
   SetShown(HUD1TrophyParts, v);
   SetShown(HUD2TrophyParts, v);
   RefreshPlayer12Time(gameState.Player1TimeLeft, gameState.Player2TimeLeft);
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 
 void GameController::ButtonHUD2_Clicked() {
@@ -205,5 +205,5 @@ void GameController::ButtonHUD2_Clicked() {
   SetShown(HUD1TrophyParts, v);
   SetShown(HUD2TrophyParts, v);
   RefreshPlayer12Time(gameState.Player1TimeLeft, gameState.Player2TimeLeft);
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }

@@ -20,8 +20,8 @@
 #include "screen/TapFilter.h"
 #include "screen/TokenController.h"
 #include "screen/ZoomSteps.h"
-#include "shell/ProgramGlobal.h"
 #include "toolkit/fps/FPSController.h"
+#include "windows/AppServices.h"
 
 void GameController::OnGUI(const GuiEvent& e) {
   const bool press = e.type == GuiEventType::MouseDown;
@@ -107,7 +107,7 @@ void GameController::ShowSelectedCellRectangleAtMousePosition(Vector2 mouseDownP
 }
 
 bool GameController::RemoveTokenAtMouseClickPos(Vector2 mouseClickPos) {
-  if (!ProgramGlobal::The || !ProgramGlobal::The->IsDebug() || !AI) return false;
+  if (!AppServices::The || !AppServices::The->IsDebug() || !AI) return false;
   const Int2 cell = GetTableCellXYAtMouseClickPos(mouseClickPos);
   if (!AI->UndoMove(gameState, FMove(cell, 0))) return false;
   if (TokenController* token = GetTokenAtCell(cell)) {
@@ -131,12 +131,12 @@ void GameController::Zoom(bool zoomOut) {
 
 void GameController::ButtonZoomIn_Clicked() {
   Zoom(false);
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 
 void GameController::ButtonZoomOut_Clicked() {
   Zoom(true);
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonAudio();
+  if (AppServices::The) AppServices::The->PlayButtonAudio();
 }
 
 float GameController::GetBiggerZoomScale(float currentZoom) const {

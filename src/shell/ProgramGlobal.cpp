@@ -5,46 +5,22 @@
 #include <cmath>
 
 #include "audio/MusicManager.h"
-#include "audio/SoundManager.h"
-#include "model/VornGameState.h"
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "screen/GameController.h"
-#include "shell/EscHandlerWindow.h"
-#include "toolkit/log/Mydebug.h"
+#include "windows/EscHandlerWindow.h"
 
 ProgramGlobal::~ProgramGlobal() {
   if (The == this) The = nullptr;
 }
 
-void ProgramGlobal::SetIsDebug(bool value) {
-  isDebug = value;
-  OnIsDebugChanged.Invoke();
-}
-
 bool ProgramGlobal::IsIOS() { return Application::platform() == RuntimePlatform::Apple; }
 bool ProgramGlobal::IsAndroid() { return Application::platform() == RuntimePlatform::Android; }
 bool ProgramGlobal::IsOtherPlatform() { return !IsIOS() && !IsAndroid(); }
-
-void ProgramGlobal::PlayButtonAudio() {
-  if (VornGameState::SoundVolume == 0) return;
-  const int frame = Time::frameCount();
-  if (_frameLastPlayedButtonAudio == frame) return;
-  if (SoundManager::The) SoundManager::The->Play(ButtonAudio, 1, 0, 1, 0);
-  _frameLastPlayedButtonAudio = frame;
-}
-
-float ProgramGlobal::VolumeLevel(int percent) { return std::clamp(static_cast<float>(percent) / 100.0f, 0.0f, 1.0f); }
-
-void ProgramGlobal::RefreshSoundAndMusicVolumeAccordingToSettings() {
-  AudioListener::SetVolume(VolumeLevel(VornGameState::SoundVolume));
-  if (MusicManager::The) MusicManager::The->SetVolume(VolumeLevel(VornGameState::MusicVolume));
-}
 
 float ProgramGlobal::MatchWeightFor(int screenWidth, int screenHeight) {
   if (screenHeight <= 0) return 1;
@@ -83,6 +59,7 @@ void ProgramGlobal::Awake() {
   EnsureNotNull(GameController);
   if (The) Mydebug::LogError("More ProgramGlobal exist!");
   The = this;
+  RegisterServices();
   SetInactive(MainMenu, SettingsMenu, GameController, AboutMenu, MoreMenu, RateAppPopup, ShareAppPopup, SoundPopup);
   HandleAspectRatio();
   // The canvas may have taken its size before this woke, so the first size is taken up here as well.
@@ -111,15 +88,6 @@ void ProgramGlobal::OnApplicationPause(bool paused) {
 }
 
 void ProgramGlobal::VisitReferences(ReferenceVisitor& v) {
-  CommonBehaviour::VisitReferences(v);
-  v(MainMenu);
-  v(SettingsMenu);
+  AppServices::VisitReferences(v);
   v(GameController);
-  v(AboutMenu);
-  v(MoreMenu);
-  v(RateAppPopup);
-  v(ShareAppPopup);
-  v(SoundPopup);
-  v(OnIsDebugChanged);
-  v(OnLocalToWorldFactorChanged);
 }

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "ToyGame.h"
-#include "toolkit/log/LogCapture.h"
+#include "log/LogCapture.h"
 
 using ::testing::ElementsAre;
 using ::testing::Pair;

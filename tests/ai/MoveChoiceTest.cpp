@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "AITestSupport.h"
+#include "log/LogCapture.h"
 #include "model/LevelConstants.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <thread>
 
+#include "log/LogCapture.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SoftLimiter.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestScene.h"
+#include "log/LogCapture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

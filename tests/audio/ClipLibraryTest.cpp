@@ -12,8 +12,8 @@
 
 #include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
+#include "log/LogCapture.h"
 #include "platform/audio/WavFile.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "audio/FireworksSoundManager.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "log/LogCapture.h"
 #include "platform/scene/RectTransform.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

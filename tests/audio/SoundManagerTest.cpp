@@ -6,8 +6,8 @@
 
 #include "AudioTestScene.h"
 #include "audio/SoundManager.h"
+#include "log/LogCapture.h"
 #include "platform/audio/AudioListener.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundTour.h"
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "ModelTestSupport.h"
+#include "log/LogCapture.h"
 #include "model/LevelConstants.h"
-#include "toolkit/log/LogCapture.h"
 
 using GameModes = ModelTest;
 

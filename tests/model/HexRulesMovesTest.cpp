@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
-#include "toolkit/log/LogCapture.h"
+#include "log/LogCapture.h"
 
 using HexMoves = ModelTest;
 

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "SavedGameTestSupport.h"
+#include "log/LogCapture.h"
 #include "model/SavedGameFaultHook.h"
 #include "model/SavedGameWriter.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // and the zoom glide.
 #include <gtest/gtest.h>
 
+#include "log/LogCapture.h"
 #include "platform/controls/ScrollRect.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
 #include "toolkit/fps/FPSController.h"
-#include "toolkit/log/LogCapture.h"
 #include "toolkit/ui/SceneFixture.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // token looks with swapped sides.
 #include <gtest/gtest.h>
 
+#include "log/LogCapture.h"
 #include "platform/controls/ScrollRect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RawImage.h"
 #include "screen/GameScreenFixture.h"
 #include "screen/TableSkin.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

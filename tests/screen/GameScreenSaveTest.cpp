@@ -6,12 +6,12 @@
 
 #include <fstream>
 
+#include "log/LogCapture.h"
 #include "platform/audio/AudioListener.h"
 #include "screen/GameScreenFixture.h"
 #include "screen/TableSkin.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "shell/BackgroundSave.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "log/LogCapture.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Image.h"
 #include "screen/TokenController.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
-#include "toolkit/log/LogCapture.h"
 #include "toolkit/ui/SceneFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "log/Mydebug.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Resources.h"
-#include "toolkit/log/Mydebug.h"
 
 namespace {
 std::string& dataFolder() {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "log/Mydebug.h"
 #include "platform/app/Application.h"
-#include "toolkit/log/Mydebug.h"
 
 bool NativeShare::Share(const std::string& title, const std::string& subject, const std::string& text,
                         const std::string& filePath) {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 std::vector<std::string>& ScreenCapture::pending() {
   static std::vector<std::string> list;

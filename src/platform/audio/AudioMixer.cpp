@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 namespace {
 constexpr size_t QUEUE_CAPACITY = 8192;

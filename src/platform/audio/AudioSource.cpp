@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "log/Mydebug.h"
 #include "platform/audio/AudioSystem.h"
-#include "toolkit/log/Mydebug.h"
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),

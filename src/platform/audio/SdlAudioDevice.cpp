@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer) {
   std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice(mixer));

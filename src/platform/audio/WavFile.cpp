@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 namespace {
 

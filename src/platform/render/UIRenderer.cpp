@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "log/Mydebug.h"
 #include "platform/render/CanvasWalk.h"
 #include "platform/ui/Resources.h"
-#include "toolkit/log/Mydebug.h"
 
 UIRenderer::UIRenderer() {
   vertices.reserve(1 << 14);

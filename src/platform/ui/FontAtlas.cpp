@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 namespace {
 constexpr int ATLAS_START = 512;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 namespace {
 namespace fs = std::filesystem;

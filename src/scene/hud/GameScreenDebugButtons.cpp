@@ -3,7 +3,7 @@
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
 #include "screen/GameController.h"
-#include "shell/IsDebug.h"
+#include "windows/IsDebug.h"
 
 using namespace HudSceneKit;
 

@@ -5,8 +5,8 @@
 #include "screen/GameController.h"
 #include "screen/hud/BannerController.h"
 #include "screen/hud/GameOverPopupController.h"
-#include "shell/EscHandlerWindow.h"
 #include "toolkit/tooltip/ToolTipFader.h"
+#include "windows/EscHandlerWindow.h"
 
 using namespace HudSceneKit;
 

@@ -10,13 +10,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "log/Mydebug.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Resources.h"
-#include "toolkit/log/Mydebug.h"
 
 class CommonBehaviour : public Component {
  public:

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "toolkit/log/CompositeFormat.h"
+#include "log/CompositeFormat.h"
 
 std::deque<std::string>& DurationStringCache::positivelist() {
   static std::deque<std::string>* list = [] {

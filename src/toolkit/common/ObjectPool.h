@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "toolkit/log/CompositeFormat.h"
+#include "log/CompositeFormat.h"
 
 namespace object_pool_detail {
 inline std::string TypeName(const std::type_info& type) {

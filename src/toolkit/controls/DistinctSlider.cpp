@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 void DistinctSlider::Awake() {
   if (!wholeNumbers()) Mydebug::LogWarning(LogContext(*this), "DistinctSlider.wholeNumbers should be true.");

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
+#include "log/Mydebug.h"
 #include "toolkit/common/ListPool.h"
-#include "toolkit/log/Mydebug.h"
 
 void PropertyEffect::Awake() {
   Effect::Awake();

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "toolkit/log/CompositeFormat.h"
+#include "log/CompositeFormat.h"
 
 namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();

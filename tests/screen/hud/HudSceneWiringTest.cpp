@@ -1,12 +1,12 @@
 // The HUD builders inside the program's real scene: after start-up and a game ended by giving up,
 // nothing the HUDs, popups and banners need is missing, the HUD tokens sit in their places, and every
 // avatar picture exists.
+#include "log/LogCapture.h"
 #include "platform/controls/Button.h"
 #include "screen/GameScreenFixture.h"
 #include "screen/hud/BannerController.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/common/SpriteSelector.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

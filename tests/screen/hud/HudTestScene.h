@@ -11,6 +11,7 @@
 #include "ai/VornAI.h"
 #include "audio/AudioTestScene.h"
 #include "audio/SoundManager.h"
+#include "log/LogCapture.h"
 #include "platform/app/Screen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -30,7 +31,6 @@
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/graphics/Outline8.h"
-#include "toolkit/log/LogCapture.h"
 #include "toolkit/tooltip/ToolTipFader.h"
 
 class HudTestScene : public ::testing::Test {

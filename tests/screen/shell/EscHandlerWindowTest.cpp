@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "shell/EscHandlerWindow.h"
+#include "windows/EscHandlerWindow.h"
 
 namespace {
 

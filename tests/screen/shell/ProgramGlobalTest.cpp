@@ -14,8 +14,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "screen/ScreenTestSupport.h"
-#include "shell/IsDebug.h"
 #include "shell/ProgramGlobal.h"
+#include "windows/IsDebug.h"
 
 namespace {
 

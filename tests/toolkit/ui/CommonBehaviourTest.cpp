@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "log/LogCapture.h"
 #include "toolkit/common/CommonBehaviour.h"
 #include "toolkit/common/ExtensionMethods.h"
 #include "toolkit/common/PauseableCommonBehaviour.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

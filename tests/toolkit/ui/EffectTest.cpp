@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "log/LogCapture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "toolkit/effects/AlphaEffect.h"
 #include "toolkit/effects/ColorHueEffect.h"
 #include "toolkit/effects/SizeEffect.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "log/LogCapture.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/fps/FPSVoter.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "log/LogCapture.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
 #include "toolkit/controls/ScrollRectEx2.h"
 #include "toolkit/fps/FPSController.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

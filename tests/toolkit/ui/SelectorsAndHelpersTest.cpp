@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "SceneFixture.h"
+#include "log/LogCapture.h"
 #include "platform/anim/Animation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/RawImage.h"
@@ -11,7 +12,6 @@
 #include "toolkit/common/TextureSelector.h"
 #include "toolkit/fps/AnimationHelper.h"
 #include "toolkit/graphics/ParticleSystemShapeResizer.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

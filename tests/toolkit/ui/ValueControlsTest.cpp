@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "log/LogCapture.h"
 #include "toolkit/controls/DistinctSlider.h"
 #include "toolkit/controls/ToggleSwitch.h"
-#include "toolkit/log/LogCapture.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // IsDebug: graphics that follow the debug flag.
-#include "shell/IsDebug.h"
+#include "windows/IsDebug.h"
 
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
-#include "shell/ProgramGlobal.h"
+#include "windows/AppServices.h"
 
 void IsDebug::Awake() {
-  if (!ProgramGlobal::The) throw std::runtime_error("ERROR-9954");
-  listenerId = ProgramGlobal::The->OnIsDebugChanged.AddListener(this, &IsDebug::OnIsDebugChanged);
+  if (!AppServices::The) throw std::runtime_error("ERROR-9954");
+  listenerId = AppServices::The->OnIsDebugChanged.AddListener(this, &IsDebug::OnIsDebugChanged);
 }
 
 void IsDebug::OnDestroy() {
-  if (ProgramGlobal::The && listenerId) ProgramGlobal::The->OnIsDebugChanged.RemoveListener(listenerId);
+  if (AppServices::The && listenerId) AppServices::The->OnIsDebugChanged.RemoveListener(listenerId);
 }
 
 void IsDebug::OnIsDebugChanged() {
@@ -22,8 +22,8 @@ void IsDebug::OnIsDebugChanged() {
 }
 
 void IsDebug::Refresh() {
-  if (!ProgramGlobal::The) return;
-  const bool on = ProgramGlobal::The->IsDebug();
+  if (!AppServices::The) return;
+  const bool on = AppServices::The->IsDebug();
   gameObject()->GetComponentsInChildren<Graphic>(tempList, true);
   for (Graphic* g : tempList) g->SetEnabled(on);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/log/Mydebug.h"
+#include "log/Mydebug.h"
 
 struct LogEntry {
   LogLevel Level;

@@ -1,4 +1,4 @@
-#include "toolkit/log/LogSink.h"
+#include "log/LogSink.h"
 
 #include <cstdio>
 #include <mutex>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "toolkit/log/CompositeFormat.h"
-#include "toolkit/log/LogSink.h"
+#include "log/CompositeFormat.h"
+#include "log/LogSink.h"
 
 // The object an entry concerns, shown beside it. Built from anything that has a name (GetName() or a
 // Name field), or explicitly from a text; never implicitly from a text, so that LogFormat("...", x)

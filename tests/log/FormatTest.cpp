@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "toolkit/log/CompositeFormat.h"
-#include "toolkit/log/LogCapture.h"
+#include "log/CompositeFormat.h"
+#include "log/LogCapture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // IsDebug: placed on any object, it draws that object's graphics (and those below it, inactive ones
 // included) only while the application's debug flag is on. The objects stay active; only drawing, and
-// with it tapping, is switched. Needs ProgramGlobal to exist before it is created.
+// with it tapping, is switched. Needs the application root (AppServices) to exist before it is created.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,6 @@
 // Invariant-culture composite formatting: custom numeric patterns ("0", "00", "0.00", "#.##"),
 // standard ones ("D2", "F1", "N0"), and date patterns (yyyy MM dd HH mm ss fff).
-#include "toolkit/log/CompositeFormat.h"
+#include "log/CompositeFormat.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // EscHandlerWindow: the window stack and the back key.
-#include "shell/EscHandlerWindow.h"
+#include "windows/EscHandlerWindow.h"
 
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
-#include "shell/ProgramGlobal.h"
+#include "windows/AppServices.h"
 
 void EscHandlerWindow::Show(EscHandlerWindow* callerWindow, EscHandlerWindow* newParentWindow) {
   if (callerWindow) callerWindow->gameObject()->SetActive(false);
@@ -37,7 +37,7 @@ void EscHandlerWindow::ReShow(EscHandlerWindow* /*closedChildWindow*/) {
 }
 
 void EscHandlerWindow::Close() {
-  if (ProgramGlobal::The) ProgramGlobal::The->PlayButtonCloseAudio();
+  if (AppServices::The) AppServices::The->PlayButtonCloseAudio();
   handleUserInputKeysWaitFrame = NOT_LISTENING;
   gameObject()->SetActive(false);
   // The parent stays set; the next Show overwrites it.
