@@ -1,7 +1,8 @@
 // vorn: the game. Without options it opens the game window; `--mode N --size S --clock SEC
 // --safe-move 0|1` start a tournament, `--debug` switches debug mode on. `--showcase` runs the engine's
 // showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
-// demonstration. The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
+// demonstration; --demo-dir DIR [--demo-prefix P] adds the demo recording tool (development builds).
+// The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
 // --script FILE) apply to the game and the showcase.
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoOptions.h"
 #include "TerminalDemo.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
@@ -19,6 +21,8 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
+#include "platform/app/Application.h"
+#include "scene/DemoToolScene.h"
 #include "scene/GameScreenScene.h"
 #include "screen/GameController.h"
 #include "shell/BackgroundSave.h"
@@ -46,6 +50,7 @@ void ExplainHeadless() {
 int RunGame(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
   const TournamentOptions tournament = TournamentOptions::Extract(args);
+  const DemoOptions demo = DemoOptions::Extract(args);
   std::vector<char*> rest;
   for (std::string& a : args) rest.push_back(a.data());
   const EngineOptions options = EngineOptions::Parse(static_cast<int>(rest.size()), rest.data());
@@ -70,6 +75,8 @@ int RunGame(int argc, char** argv) {
     scene.game->Show(nullptr, nullptr);
   }
   if (tournament.debug) scene.program->SetIsDebug(true);
+  if (demo.Given() && !DemoToolScene::Build({demo.dir, demo.prefix}, Application::isDevelopmentBuild()))
+    std::cerr << "vorn: the demo recording tool (--demo-dir) exists only in development builds.\n";
 
   ProgramGlobal* root = scene.program;
   BackgroundSave::Install([root] { root->SaveGame(); });

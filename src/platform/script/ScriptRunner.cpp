@@ -17,6 +17,7 @@
 #include "platform/controls/Slider.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/KeyNames.h"
 #include "platform/render/CanvasWalk.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
@@ -219,8 +220,10 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       number(s.number, "DY");
     } else if (cmd == "key") {
       s.kind = Kind::Key;
-      if (at >= tok.size() || (tok[at] != "back" && tok[at] != "menu")) fail("key needs back or menu");
-      s.frames = tok[at++] == "back" ? KeyCode::Escape : KeyCode::Menu;
+      if (at >= tok.size()) fail("key needs a key name (" + KeyNames::Known() + ")");
+      s.frames = KeyNames::FromName(tok[at]);
+      if (s.frames == KeyCode::None) fail("key does not know \"" + tok[at] + "\" (" + KeyNames::Known() + ")");
+      ++at;
     } else if (cmd == "screenshot") {
       s.kind = Kind::Screenshot;
       if (at >= tok.size()) fail("screenshot needs a file");

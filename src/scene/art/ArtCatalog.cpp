@@ -51,6 +51,8 @@ const ArtPicture SHARED[] = {
     {"icons/mail.svg", 128, 128, NONE, true, "support e-mail"},
     {"menu/menu_background.svg", 1024, 1024, NONE, false, "main menu background, repeats horizontally"},
     {"menu/logo.svg", 720, 240, NONE, false, "the game's name"},
+    {"demo/hand_up.svg", 100, 140, NONE, true, "demo tool: pointing hand at rest"},
+    {"demo/hand_down.svg", 100, 140, NONE, true, "demo tool: pointing hand pressing"},
 };
 
 }  // namespace
