@@ -7,6 +7,8 @@
 
 #include "ScriptTestSupport.h"
 #include "platform/app/Engine.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/KeyNames.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
 #include "platform/script/ScriptRunner.h"
@@ -53,6 +55,22 @@ quit
   EXPECT_EQ(s[11].frames, 27);
   EXPECT_EQ(s[12].frames, 319);
   EXPECT_EQ(s[18].text, "He said \"hi\"");
+}
+
+TEST(ScriptParseTest, KeysByName) {
+  struct Case {
+    const char* name;
+    int code;
+  };
+  for (const Case& c : {Case{"back", KeyCode::Escape}, Case{"escape", KeyCode::Escape}, Case{"menu", KeyCode::Menu},
+                        Case{"f2", KeyCode::F2}, Case{"f3", KeyCode::F3}, Case{"f10", KeyCode::F10},
+                        Case{"f12", KeyCode::F12}, Case{"h", KeyCode::H}, Case{"r", KeyCode::R},
+                        Case{"a", KeyCode::A}, Case{"z", KeyCode::Z}, Case{"0", KeyCode::Alpha0},
+                        Case{"space", KeyCode::Space}, Case{"enter", KeyCode::Return}})
+    EXPECT_EQ(KeyNames::FromName(c.name), c.code) << c.name;
+  for (const char* bad : {"", "f0", "f13", "f01", "f1x", "F2", "home", "ab", "1x"})
+    EXPECT_EQ(KeyNames::FromName(bad), KeyCode::None) << bad;
+  EXPECT_EQ(ScriptRunner::FromText("key f2\n").steps()[0].frames, KeyCode::F2);
 }
 
 TEST(ScriptParseTest, MalformedLinesNameTheirLine) {
