@@ -20,6 +20,7 @@
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
 #include "scene/GameScreenScene.h"
+#include "scene/popups/WindowScriptSteps.h"
 #include "screen/GameController.h"
 #include "shell/BackgroundSave.h"
 #include "shell/ProgramGlobal.h"
@@ -73,6 +74,7 @@ int RunGame(int argc, char** argv) {
 
   ProgramGlobal* root = scene.program;
   BackgroundSave::Install([root] { root->SaveGame(); });
+  WindowScriptSteps::Register();
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 

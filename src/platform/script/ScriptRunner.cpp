@@ -242,6 +242,14 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       s.text = tok[at++].substr(1);
     } else if (cmd == "quit") {
       s.kind = Kind::Quit;
+    } else if (cmd == "expect-opened") {
+      s.kind = Kind::ExpectOpened;
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '"') fail("expect-opened needs a quoted address");
+      s.text = tok[at++].substr(1);
+    } else if (objectSteps().count(cmd)) {
+      s.kind = Kind::ObjectStep;
+      s.text = cmd;
+      path(s.a);
     } else {
       fail("unknown step \"" + cmd + "\"");
     }
@@ -345,6 +353,7 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     case Kind::Dump:
       if (s.text.empty()) {
         Dump(scene, std::cout);
+        DumpOpened(std::cout);
         std::cout.flush();
       } else {
         // Its folder is made as a screenshot's is.
@@ -354,8 +363,13 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
         std::ofstream f(s.text);
         if (!f) return Fail(s, "cannot write " + s.text);
         Dump(scene, f);
+        DumpOpened(f);
       }
       return true;
+    case Kind::ExpectOpened:
+      return RunExpectOpened(s);
+    case Kind::ObjectStep:
+      return RunObjectStep(engine, s);
     case Kind::ExpectActive:
       if (!object(go)) return false;
       return go->activeInHierarchy() || Fail(s, "expected @" + s.a.path + " to be active, it is inactive");
@@ -378,6 +392,46 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     default:
       return true;
   }
+}
+
+std::map<std::string, ScriptRunner::ObjectStepFunction>& ScriptRunner::objectSteps() {
+  static std::map<std::string, ObjectStepFunction> steps;
+  return steps;
+}
+
+void ScriptRunner::AddObjectStep(const std::string& stepName, ObjectStepFunction run) {
+  objectSteps()[stepName] = std::move(run);
+}
+
+void ScriptRunner::RemoveObjectStep(const std::string& stepName) { objectSteps().erase(stepName); }
+
+void ScriptRunner::DumpOpened(std::ostream& out) {
+  for (const std::string& url : Application::openedURLs()) out << "opened: " << url << "\n";
+}
+
+bool ScriptRunner::WasOpened(const std::string& pattern) {
+  const bool prefix = !pattern.empty() && pattern.back() == '*';
+  const std::string_view want = prefix ? std::string_view(pattern).substr(0, pattern.size() - 1) : pattern;
+  for (const std::string& url : Application::openedURLs())
+    if (prefix ? url.rfind(want, 0) == 0 : url == want) return true;
+  return false;
+}
+
+bool ScriptRunner::RunExpectOpened(const Step& s) {
+  if (WasOpened(s.text)) return true;
+  std::string opened;
+  for (const std::string& url : Application::openedURLs()) opened += (opened.empty() ? "\"" : ", \"") + Escape(url) + "\"";
+  return Fail(s, "expected \"" + Escape(s.text) + "\" to have been opened (opened: " +
+                     (opened.empty() ? std::string("none") : opened) + ")");
+}
+
+bool ScriptRunner::RunObjectStep(Engine& engine, const Step& s) {
+  GameObject* go = FindObject(engine.scene(), s.a.path);
+  if (!go) return Fail(s, "no object at @" + s.a.path);
+  auto step = objectSteps().find(s.text);
+  if (step == objectSteps().end()) return Fail(s, "the step \"" + s.text + "\" is no longer there");
+  const std::string why = step->second(*go);
+  return why.empty() || Fail(s, s.text + " @" + s.a.path + ": " + why);
 }
 
 ScriptRunner::~ScriptRunner() {
