@@ -13,13 +13,14 @@ GOLD_L, GOLD, GOLD_D = "#fff0a8", "#ffc83d", "#d98e16"
 RED_L, RED, RED_D = "#ff8a80", "#e53935", "#8e1b1b"
 
 
-def slider_bar(name, what, top, bottom, edge):
-    """A rounded bar 128 x 48 with round ends inside the 24-unit borders, so it stretches to any length."""
-    s = Svg(128, 48, f"Vorn volume slider {what}: nine-slice 128 x 48, border 24 left and right, 16 top and bottom.")
-    s.path(rounded_rect_path(2, 8, 124, 36, 18), fill="#000000", fill_opacity=0.3)
-    s.path(rounded_rect_path(2, 4, 124, 36, 18), fill=edge)
-    s.path(rounded_rect_path(5, 7, 118, 30, 15), fill=s.lin(0, 7, 0, 37, [(0, top), (1, bottom)]))
-    s.path(rounded_rect_path(12, 9, 104, 9, 4.5), fill="#ffffff", fill_opacity=0.18)
+def slider_bar(name, what, top, mid, bottom, edge):
+    """A bar 128 x 48 with rounded ends inside the borders (24 left and right, 16 top, 20 bottom); the rows
+    16..28 are the same all along, so it stretches to any length and height."""
+    s = Svg(128, 48, f"Vorn volume slider {what}: nine-slice 128 x 48, border 24 left and right, 16 top, 20 bottom.")
+    s.path(rounded_rect_path(2, 4, 124, 40, 12), fill="#000000", fill_opacity=0.3)
+    s.path(rounded_rect_path(2, 4, 124, 36, 12), fill=edge)
+    s.path(rounded_rect_path(5, 7, 118, 30, 9), fill=s.lin(0, 7, 0, 37, [(0, top), (0.3, mid), (0.7, mid), (1, bottom)]))
+    s.path(rounded_rect_path(14, 8, 100, 6, 3), fill="#ffffff", fill_opacity=0.18)
     return s.save(f"popups/slider_{name}.svg")
 
 
@@ -106,8 +107,8 @@ def share_card():
 
 
 def main():
-    out = [slider_bar("track", "track", "#0a1228", "#1c2c58", NAVY_D),
-           slider_bar("fill", "fill", GOLD_L, GOLD_D, "#6e4300"),
+    out = [slider_bar("track", "track", "#0a1228", "#142248", "#1c2c58", NAVY_D),
+           slider_bar("fill", "fill", GOLD_L, GOLD, GOLD_D, "#6e4300"),
            slider_knob(),
            icon("web", "web site button (globe)", glyph_web),
            icon("developer", "developer page button", glyph_developer),
