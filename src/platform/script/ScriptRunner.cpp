@@ -410,10 +410,27 @@ void ScriptRunner::DumpOpened(std::ostream& out) {
 }
 
 bool ScriptRunner::WasOpened(const std::string& pattern) {
-  const bool prefix = !pattern.empty() && pattern.back() == '*';
-  const std::string_view want = prefix ? std::string_view(pattern).substr(0, pattern.size() - 1) : pattern;
+  // "*" stands for any run of characters (none included); everything else must match as it stands.
+  auto matches = [&pattern](const std::string& url) {
+    size_t p = 0, u = 0, star = std::string::npos, resume = 0;
+    while (u < url.size()) {
+      if (p < pattern.size() && pattern[p] == '*') {
+        star = p++;
+        resume = u;
+      } else if (p < pattern.size() && pattern[p] == url[u]) {
+        ++p, ++u;
+      } else if (star != std::string::npos) {
+        p = star + 1;
+        u = ++resume;
+      } else {
+        return false;
+      }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+  };
   for (const std::string& url : Application::openedURLs())
-    if (prefix ? url.rfind(want, 0) == 0 : url == want) return true;
+    if (matches(url)) return true;
   return false;
 }
 

@@ -70,7 +70,7 @@ class ScriptRunner : public FrameDriver {
   static void RemoveObjectStep(const std::string& name);
   // "opened: ADDRESS", one line for every address opened so far in the run.
   static void DumpOpened(std::ostream& out);
-  // Whether the address was opened; a pattern ending in "*" matches every address it begins.
+  // Whether an address matching the pattern was opened; "*" in it stands for any run of characters.
   static bool WasOpened(const std::string& pattern);
 
  private:
