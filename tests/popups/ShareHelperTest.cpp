@@ -67,9 +67,11 @@ TEST_F(ShareHelperTest, ComingBackEarlyCancelsLateFinishesByFocusOrByTappingTheB
     EXPECT_EQ(finished, c.finished);
     EXPECT_EQ(canceled, c.canceled);
     EXPECT_FALSE(share->IsWaiting());
-    // A second return, or a loss of focus, calls nothing more.
+    // A second return, or a loss of focus, calls nothing more: not even the other callback once its
+    // deadline has passed.
     w.world.scene->BroadcastApplicationFocus(false);
     w.world.scene->BroadcastApplicationFocus(true);
+    now += 10s;
     share->BackgroundClickBlocker_Clicked();
     EXPECT_EQ(finished + canceled, 1);
     EndOfFrame();
@@ -121,6 +123,20 @@ TEST_F(ShareHelperTest, APictureIsWrittenAsJpegInTheDataFolderAndOpened) {
   ASSERT_EQ(Application::openedURLs().size(), 1u);
   EXPECT_NE(Application::openedURLs()[0].find("screenshot.jpg"), std::string::npos);
   EXPECT_EQ(NativeShare::lastSharedText(), "Vorn\ntext");
+}
+
+// A picture that cannot be written is not replaced by whatever lies at its place: the text goes alone.
+TEST_F(ShareHelperTest, APictureThatCannotBeWrittenLeavesTheTextToBeSharedAlone) {
+  std::filesystem::create_directories(ShareHelper::PicturePath());  // nothing can be written there
+  std::unique_ptr<Texture> red = Texture::CreateSolid(16, 16, 0xff0000ff);
+  ScopedLogCapture log;
+  share->Share("text", "Vorn", "title", red.get(), nullptr, nullptr);
+  EXPECT_EQ(NativeShare::lastSharedText(), "Vorn\ntext");
+  EXPECT_TRUE(Application::openedURLs().empty());
+  EXPECT_TRUE(share->IsWaiting());
+  bool reported = false;
+  for (const LogEntry& e : log.Entries()) reported |= e.Level == LogLevel::Error;
+  EXPECT_TRUE(reported);
 }
 
 TEST_F(ShareHelperTest, AScreenshotSharesOnceTheFrameHasBeenWritten) {
