@@ -27,7 +27,7 @@ EscHandlerWindow* BuildMore(GameObject* canvas, ProgramGlobal& program) {
       {"ButtonShare", "icons/share.svg", "Recommend Vorn", &ProgramGlobal::ButtonShare_Clicked},
       {"ButtonDeveloper", "popups/icon_developer.svg", "More games", &ProgramGlobal::ButtonDeveloper_Clicked},
   };
-  constexpr float ROW = 190, WIDTH = 760, HEIGHT = 150;
+  constexpr float ROW = 190, WIDTH = 760, HEIGHT = 150, ICON_ROOM = 160;
   const float top = (std::size(entries) - 1) * ROW / 2;
   GameObject* column = Make("Buttons", root, Centered({0, 40}, {WIDTH, std::size(entries) * ROW}));
   for (size_t i = 0; i < std::size(entries); ++i) {
@@ -35,8 +35,12 @@ EscHandlerWindow* BuildMore(GameObject* canvas, ProgramGlobal& program) {
     Button* b = TextButton(e.name, column, Centered({0, top - i * ROW}, {WIDTH, HEIGHT}), "ui/button_plate_blue.svg",
                            e.label);
     b->onClick.AddListener(&program, e.handler);
-    // The label keeps the middle; the icon sits in the plate's left end.
+    // The icon sits in the plate's left end, the label in the rest.
     AddImage(Make("Icon", b->gameObject(), At({0, 0.5f}, {90, 0}, {96, 96})), e.icon, ICON_TINT);
+    const Place label = Fill(ICON_ROOM, 8, 24, 8);
+    RectTransform* text = b->gameObject()->Find("Text")->transform();
+    text->SetAnchoredPosition(label.position);
+    text->SetSizeDelta(label.size);
   }
   TextButton("ButtonBack", root, At({0.5f, 0}, {0, 190}, {420, 150}), "ui/button_plate_gold.svg", "Back")
       ->onClick.AddListener(static_cast<EscHandlerWindow*>(more), &EscHandlerWindow::Close);
