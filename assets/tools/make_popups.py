@@ -6,6 +6,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the assets folder free of caches
 import math
 
+from make_ui import icon as ui_icon
 from svgkit import Svg, Rng, f, hex_points, rounded_rect_path
 
 NAVY_D, NAVY, NAVY_L = "#0f1a36", "#1f3566", "#3d63b8"
@@ -36,14 +37,7 @@ def slider_knob():
 
 def icon(name, what, draw):
     """White glyph over a soft shadow, 128 x 128, as the shared icons are drawn."""
-    s = Svg(128, 128, f"Vorn icon {name}: {what}; white glyph with a soft shadow, 128 x 128, tint to recolour.")
-    s.add('<g fill="#000000" stroke="#000000" opacity="0.3" transform="translate(0 4)">')
-    draw(s)
-    s.add("</g>")
-    s.add('<g fill="#ffffff" stroke="#ffffff">')
-    draw(s)
-    s.add("</g>")
-    return s.save(f"popups/icon_{name}.svg")
+    return ui_icon(name, what, draw, f"popups/icon_{name}.svg")
 
 
 def glyph_web(s):
