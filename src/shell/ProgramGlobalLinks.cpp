@@ -56,7 +56,8 @@ void ProgramGlobal::ButtonShare_Clicked() {
   const std::string title = ShareTitle();
   const std::string text = ShareTextFor(Application::platform());
   PlayButtonAudio();
-  if (ShareHelper::The) ShareHelper::The->Share(text, AppName, title, ShareHelper::The->DefaultPicture, nullptr, nullptr);
+  if (ShareHelper* share = ShareHelper::The)
+    share->Share(text, AppName, title, share->DefaultPicture, nullptr, nullptr);
 }
 
 void ProgramGlobal::ButtonEmail_Clicked() {

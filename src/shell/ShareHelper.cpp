@@ -97,7 +97,8 @@ void ShareHelper::TakeScreenshotAndShare(const std::string& shareText, const std
                                          const std::string& sharePopupTitle, Callback onFinished,
                                          Callback onCanceled) {
   // The frame loop writes the frame once it is drawn; the sheet opens when the file is there.
-  pendingScreenshot = PendingScreenshot{shareText, appName, sharePopupTitle, std::move(onFinished), std::move(onCanceled)};
+  pendingScreenshot =
+      PendingScreenshot{shareText, appName, sharePopupTitle, std::move(onFinished), std::move(onCanceled)};
   ScreenCapture::CaptureScreenshot(PicturePath());
 }
 

@@ -22,7 +22,8 @@ void SoundPopup::SoundSlider_OnValueChanged(float /*value*/) {
     AppServices::The->RefreshSoundAndMusicVolumeAccordingToSettings();
     AppServices::The->PlayButtonAudio();  // heard at the new level
   }
-  if (VornGameState::SoundVolume > 0 && VornGameState::MusicVolume > 0 && MusicManager::The) MusicManager::The->Resume();
+  if (VornGameState::SoundVolume > 0 && VornGameState::MusicVolume > 0 && MusicManager::The)
+    MusicManager::The->Resume();
 }
 
 void SoundPopup::MusicSlider_OnValueChanged(float /*value*/) {

@@ -66,8 +66,8 @@ TEST_F(ScriptOpenedTest, ExpectOpenedMatchesWholeAddressesOrPatternsWithStars) {
 
 TEST_F(ScriptOpenedTest, AnAddressNotOpenedFailsTheStepAndNamesWhatWas) {
   Application::OpenURL("https://vorn.example.org/");
-  EXPECT_EQ(Run("frames 1\nexpect-opened \"https://vorn.example.org/\"\nexpect-opened \"https://other.example.org/\"\n"),
-            1);
+  EXPECT_EQ(
+      Run("frames 1\nexpect-opened \"https://vorn.example.org/\"\nexpect-opened \"https://other.example.org/\"\n"), 1);
   EXPECT_EQ(runner_->failure(),
             "t:3: expected \"https://other.example.org/\" to have been opened (opened: \"https://vorn.example.org/\")");
 }

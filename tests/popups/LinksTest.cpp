@@ -41,7 +41,8 @@ TEST_F(LinksTest, TheRateButtonTwiceCountsTwoAndOpensTheStorePageEachTime) {
   w.program->ButtonRateApp_Clicked();
   w.program->ButtonRateApp_Clicked();
   EXPECT_EQ(VornGameState::PressedRateApp, 2);
-  EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"https://other.example.org/", "https://other.example.org/"}));
+  EXPECT_EQ(Application::openedURLs(),
+            (std::vector<std::string>{"https://other.example.org/", "https://other.example.org/"}));
 }
 
 TEST_F(LinksTest, StorePageAndShareTextByPlatform) {

@@ -33,7 +33,8 @@ class ShareHelperTest : public ::testing::Test {
     if (ShareHelper::The) ShareHelper::The->UtcNow = [] { return std::chrono::system_clock::now(); };
   }
   void ShareWithCounters(int& finished, int& canceled) {
-    share->Share("text", "Vorn", "Recommend Vorn...", nullptr, [&finished] { ++finished; }, [&canceled] { ++canceled; });
+    share->Share("text", "Vorn", "Recommend Vorn...", nullptr, [&finished] { ++finished; },
+                 [&canceled] { ++canceled; });
   }
   GameObject* Blocker() const { return w.canvas->Find(ShareHelper::BLOCKER_NAME); }
   void EndOfFrame() { w.world.scene->ProcessDestroyQueue(); }

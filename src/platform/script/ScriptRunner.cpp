@@ -437,7 +437,8 @@ bool ScriptRunner::WasOpened(const std::string& pattern) {
 bool ScriptRunner::RunExpectOpened(const Step& s) {
   if (WasOpened(s.text)) return true;
   std::string opened;
-  for (const std::string& url : Application::openedURLs()) opened += (opened.empty() ? "\"" : ", \"") + Escape(url) + "\"";
+  for (const std::string& url : Application::openedURLs())
+    opened += (opened.empty() ? "\"" : ", \"") + Escape(url) + "\"";
   return Fail(s, "expected \"" + Escape(s.text) + "\" to have been opened (opened: " +
                      (opened.empty() ? std::string("none") : opened) + ")");
 }
