@@ -24,6 +24,7 @@
 #include "platform/app/Application.h"
 #include "scene/DemoToolScene.h"
 #include "scene/GameScreenScene.h"
+#include "scene/popups/WindowScriptSteps.h"
 #include "screen/GameController.h"
 #include "shell/BackgroundSave.h"
 #include "shell/ProgramGlobal.h"
@@ -80,6 +81,7 @@ int RunGame(int argc, char** argv) {
 
   ProgramGlobal* root = scene.program;
   BackgroundSave::Install([root] { root->SaveGame(); });
+  WindowScriptSteps::Register();
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 

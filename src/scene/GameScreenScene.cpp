@@ -17,6 +17,7 @@
 #include "scene/art/SkinPalette.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
+#include "scene/popups/PopupScenes.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
 #include "screen/AvatarDebugTokenController.h"
@@ -311,6 +312,7 @@ Built Build(const Clips& clips) {
   b.program = canvas->AddComponent<ProgramGlobal>();
   b.program->ButtonAudio = clips.Button;
   b.program->GameController = gc;
+  PopupScenes::Build(canvas, *b.program, b.fps);
   return b;
 }
 

@@ -15,7 +15,7 @@
 
 namespace arttest {
 
-inline constexpr const char* ART_FOLDERS[] = {"skins", "board", "hud", "banner", "ui", "icons", "menu", "demo"};
+inline constexpr const char* ART_FOLDERS[] = {"skins", "board", "hud", "banner", "ui", "icons", "menu", "demo", "popups"};
 
 inline std::string ReadAsset(const std::string& rel) {
   std::ifstream in(std::string(VORN_ASSETS) + "/" + rel, std::ios::binary);

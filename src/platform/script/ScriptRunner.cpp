@@ -245,6 +245,14 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       s.text = tok[at++].substr(1);
     } else if (cmd == "quit") {
       s.kind = Kind::Quit;
+    } else if (cmd == "expect-opened") {
+      s.kind = Kind::ExpectOpened;
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '"') fail("expect-opened needs a quoted address");
+      s.text = tok[at++].substr(1);
+    } else if (objectSteps().count(cmd)) {
+      s.kind = Kind::ObjectStep;
+      s.text = cmd;
+      path(s.a);
     } else {
       fail("unknown step \"" + cmd + "\"");
     }
@@ -348,6 +356,7 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     case Kind::Dump:
       if (s.text.empty()) {
         Dump(scene, std::cout);
+        DumpOpened(std::cout);
         std::cout.flush();
       } else {
         // Its folder is made as a screenshot's is.
@@ -357,8 +366,13 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
         std::ofstream f(s.text);
         if (!f) return Fail(s, "cannot write " + s.text);
         Dump(scene, f);
+        DumpOpened(f);
       }
       return true;
+    case Kind::ExpectOpened:
+      return RunExpectOpened(s);
+    case Kind::ObjectStep:
+      return RunObjectStep(engine, s);
     case Kind::ExpectActive:
       if (!object(go)) return false;
       return go->activeInHierarchy() || Fail(s, "expected @" + s.a.path + " to be active, it is inactive");
@@ -381,6 +395,64 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     default:
       return true;
   }
+}
+
+std::map<std::string, ScriptRunner::ObjectStepFunction>& ScriptRunner::objectSteps() {
+  static std::map<std::string, ObjectStepFunction> steps;
+  return steps;
+}
+
+void ScriptRunner::AddObjectStep(const std::string& stepName, ObjectStepFunction run) {
+  objectSteps()[stepName] = std::move(run);
+}
+
+void ScriptRunner::RemoveObjectStep(const std::string& stepName) { objectSteps().erase(stepName); }
+
+void ScriptRunner::DumpOpened(std::ostream& out) {
+  for (const std::string& url : Application::openedURLs()) out << "opened: " << url << "\n";
+}
+
+bool ScriptRunner::WasOpened(const std::string& pattern) {
+  // "*" stands for any run of characters (none included); everything else must match as it stands.
+  auto matches = [&pattern](const std::string& url) {
+    size_t p = 0, u = 0, star = std::string::npos, resume = 0;
+    while (u < url.size()) {
+      if (p < pattern.size() && pattern[p] == '*') {
+        star = p++;
+        resume = u;
+      } else if (p < pattern.size() && pattern[p] == url[u]) {
+        ++p, ++u;
+      } else if (star != std::string::npos) {
+        p = star + 1;
+        u = ++resume;
+      } else {
+        return false;
+      }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+  };
+  for (const std::string& url : Application::openedURLs())
+    if (matches(url)) return true;
+  return false;
+}
+
+bool ScriptRunner::RunExpectOpened(const Step& s) {
+  if (WasOpened(s.text)) return true;
+  std::string opened;
+  for (const std::string& url : Application::openedURLs())
+    opened += (opened.empty() ? "\"" : ", \"") + Escape(url) + "\"";
+  return Fail(s, "expected \"" + Escape(s.text) + "\" to have been opened (opened: " +
+                     (opened.empty() ? std::string("none") : opened) + ")");
+}
+
+bool ScriptRunner::RunObjectStep(Engine& engine, const Step& s) {
+  GameObject* go = FindObject(engine.scene(), s.a.path);
+  if (!go) return Fail(s, "no object at @" + s.a.path);
+  auto step = objectSteps().find(s.text);
+  if (step == objectSteps().end()) return Fail(s, "the step \"" + s.text + "\" is no longer there");
+  const std::string why = step->second(*go);
+  return why.empty() || Fail(s, s.text + " @" + s.a.path + ": " + why);
 }
 
 ScriptRunner::~ScriptRunner() {

@@ -7,7 +7,9 @@
 // script or "quit" ends it with status 0.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ class ScriptRunner : public FrameDriver {
  public:
   enum class Kind {
     Frames, Seconds, Tap, Press, Release, Drag, Slide, Choose, Pinch, Wheel, Key, Screenshot, Dump,
-    ExpectActive, ExpectInactive, ExpectText, ExpectInteractable, ExpectNotInteractable, Quit
+    ExpectActive, ExpectInactive, ExpectText, ExpectInteractable, ExpectNotInteractable, Quit,
+    ExpectOpened, ObjectStep
   };
   struct Point {
     bool isPath = false;
@@ -59,6 +62,17 @@ class ScriptRunner : public FrameDriver {
   // The object at a path from the scene root or from any root (a canvas); nullptr when none.
   static GameObject* FindObject(Scene& scene, const std::string& path);
 
+  // A step "NAME @PATH" that the program above the engine adds (showing one of its windows, say),
+  // taking no frame: run gets the object and answers an empty text, or the reason it failed. Steps are
+  // added before scripts are parsed; a name given twice replaces the first.
+  using ObjectStepFunction = std::function<std::string(GameObject& target)>;
+  static void AddObjectStep(const std::string& name, ObjectStepFunction run);
+  static void RemoveObjectStep(const std::string& name);
+  // "opened: ADDRESS", one line for every address opened so far in the run.
+  static void DumpOpened(std::ostream& out);
+  // Whether an address matching the pattern was opened; "*" in it stands for any run of characters.
+  static bool WasOpened(const std::string& pattern);
+
  private:
   bool Fail(const Step& s, const std::string& reason);
   bool Finish();
@@ -68,6 +82,9 @@ class ScriptRunner : public FrameDriver {
   bool ResolveSlide(Engine& engine, const Step& s);
   // The centre of the open list's entry with the step's text, checked to be the topmost thing there.
   bool ResolveEntry(Engine& engine, const Step& s, Vector2& out);
+  bool RunExpectOpened(const Step& s);
+  bool RunObjectStep(Engine& engine, const Step& s);
+  static std::map<std::string, ObjectStepFunction>& objectSteps();
 
   std::string name;
   std::vector<Step> stepList;
