@@ -126,7 +126,11 @@ void Engine::ApplyEvent(const InputEvent& e) {
       Application::SetPaused(e.flag);
       scenePtr->BroadcastApplicationPause(e.flag);
       break;
+    case InputEventType::Expose:
+      uiRenderer.ForgetPresented();
+      break;
     case InputEventType::Resize:
+      uiRenderer.ForgetPresented();
       Screen::SetSize(e.width, e.height);
       Screen::SetRefreshRate(backendPtr->refreshRate());
       break;
@@ -136,15 +140,17 @@ void Engine::ApplyEvent(const InputEvent& e) {
   }
 }
 
-void Engine::Draw(bool rasterise) {
-  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
-  if (rasterise) uiRenderer.Submit(backendPtr->renderer(), clearColor);
+void Engine::Submit() {
+  uiRenderer.Submit(backendPtr->renderer(), clearColor);
   drawnThisFrame = true;
 }
 
 SDL_Surface* Engine::CaptureNow() {
   Canvas::ForceUpdateCanvases();
-  Draw();
+  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+  Submit();
+  // The back buffer now holds this picture, not the one presented.
+  uiRenderer.ForgetPresented();
   return backendPtr->ReadPixels();
 }
 
@@ -177,13 +183,21 @@ bool Engine::Frame() {
     // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
     const bool capture = ScreenCapture::HasPending();
     const bool rasterise = capture || !backendPtr->isHeadless();
-    Draw(rasterise);
-    if (capture) {
-      SDL_Surface* pixels = backendPtr->ReadPixels();
-      ScreenCapture::WritePending(pixels);
-      if (pixels) SDL_FreeSurface(pixels);
+    uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+    // A capture reads the back buffer, which holds no kept picture: it is always drawn.
+    if (!capture && uiRenderer.SameAsPresented(clearColor)) {
+      ++unchangedFrames;
+    } else {
+      ++changedFrames;
+      uiRenderer.KeepAsPresented(clearColor);
+      if (rasterise) Submit();
+      if (capture) {
+        SDL_Surface* pixels = backendPtr->ReadPixels();
+        ScreenCapture::WritePending(pixels);
+        if (pixels) SDL_FreeSurface(pixels);
+      }
+      if (rasterise) backendPtr->Present();
     }
-    if (rasterise) backendPtr->Present();
   }
   if (frameDriver) frameDriver->EndFrame(*this);
   if (Application::isQuitRequested()) running = false;

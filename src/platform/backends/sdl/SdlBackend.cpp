@@ -192,6 +192,11 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
               out.push_back(ev);
             }
             break;
+          case SDL_WINDOWEVENT_EXPOSED:  // the window's content was lost (uncovered, shown again)
+          case SDL_WINDOWEVENT_SHOWN:
+            ev.type = InputEventType::Expose;
+            out.push_back(ev);
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another monitor: other pixel density and refresh rate
             ev.type = InputEventType::Resize;
