@@ -52,6 +52,9 @@ char16_t SimpleXmlReader::ReadChar() {
     if (!openNodes.empty()) ThrowErrorAt("Unexpected EOF.");
     return 0;
   }
+  if (c == TextStreamReader::TRUNCATED) ThrowErrorAt("Incomplete character at the end of the file.");
+  // The character 0 stands for the end of the file here; in the file it is damage.
+  if (c == 0) ThrowErrorAt("Forbidden char found: NUL");
   char16_t ch = static_cast<char16_t>(c);
   if (ch == u'\r' || (ch == u'\n' && lastChar != u'\r')) {
     ++lineIndex;
@@ -69,6 +72,8 @@ char16_t SimpleXmlReader::PeekChar() {
     eof = true;
     return 0xFFFF;
   }
+  // Reading it raises the error.
+  if (c == TextStreamReader::TRUNCATED) return 0xFFFD;
   return static_cast<char16_t>(c);
 }
 
