@@ -275,9 +275,10 @@ TEST_F(SavedGameLoad, InRangeEndsAndValuesTheProgramWritesLoadUnchanged) {
   }
 }
 
-// A file cut inside a UTF-16 character, and a NUL character (which the reader could take for the end
-// of the file), are damage: refused, not read around.
-TEST_F(SavedGameLoad, CutUtf16AndNulCharactersAreRefused) {
+// A file cut inside a UTF-16 character, and a name cut by a NUL character (which would read as another
+// name), are damage: refused, not read around. A NUL in a value fails that value's parse; between
+// nodes it is ignored like any other text there.
+TEST_F(SavedGameLoad, CutUtf16AndNulCharactersInNamesAreRefused) {
   auto utf16 = [](const std::string& ascii) {
     std::string bytes = "\xFF\xFE";
     for (char c : ascii) bytes += std::string{c, '\0'};
@@ -290,11 +291,19 @@ TEST_F(SavedGameLoad, CutUtf16AndNulCharactersAreRefused) {
   const std::string cutInside = LoadError(utf16(text).substr(0, 301));
   EXPECT_EQ(cutInside.rfind("Incomplete character at the end of the file", 0), 0u) << cutInside;
 
-  for (const std::string& nul : {FullWith("SoundVolume=", std::string("Sound\0Volume=", 14)),
-                                 FullWith("<MoveList>", std::string("<MoveList>\0", 11)),
-                                 FullWith("</VornGameState>", std::string("</VornGameState>\0", 17))}) {
-    const std::string error = LoadError(nul);
-    EXPECT_EQ(error.rfind("Forbidden char found: NUL", 0), 0u) << error;
+  const std::string nul(1, '\0');
+  struct Case {
+    std::string text, error;
+  } cases[] = {
+      {FullWith("SoundVolume=", "Sound" + nul + "Volume="), "Forbidden char found: NUL at line: 2, pos: 23"},
+      {FullWith("<MoveList>", "<Move" + nul + "List>"), "Forbidden char found: NUL at line: 3"},
+      {FullWith("<Move X=", "<Move X" + nul + "="), "Forbidden char found: NUL at line: 4"},
+      {FullWith("SoundVolume=\"80\"", "SoundVolume=\"8" + nul + "0\""), "Input string '8"},
+      {FullWith("<MoveList>", "<MoveList>" + nul), "no error"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError(c.text);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
   }
 }
 

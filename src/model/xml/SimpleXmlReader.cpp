@@ -53,8 +53,6 @@ char16_t SimpleXmlReader::ReadChar() {
     return 0;
   }
   if (c == TextStreamReader::TRUNCATED) ThrowErrorAt("Incomplete character at the end of the file.");
-  // The character 0 stands for the end of the file here; in the file it is damage.
-  if (c == 0) ThrowErrorAt("Forbidden char found: NUL");
   char16_t ch = static_cast<char16_t>(c);
   if (ch == u'\r' || (ch == u'\n' && lastChar != u'\r')) {
     ++lineIndex;
@@ -192,6 +190,8 @@ std::u16string SimpleXmlReader::ReadLiteral(bool leadingSlashAllowed) {
       }
       ThrowErrorAt("Invalid literal name.");
     }
+    // A name cut by a NUL would read as another name: only damage puts one there.
+    if (c == 0 && !lastReadHitEnd) ThrowErrorAt("Forbidden char found: NUL");
     bool atStart = charCount == 0 || (charCount == 1 && charArray[0] == u'/');
     if (atStart ? IsLetter(c) : IsLetterOrDigit(c)) {
       AppendChar(c);
