@@ -16,8 +16,11 @@
 #include "TerminalDemo.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
+#include "model/SavedGameAtomicFile.h"
 #include "platform/app/Engine.h"
 #include "platform/app/EngineOptions.h"
+#include "platform/app/QuitSignal.h"
+#include "platform/app/SaveOnException.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
@@ -59,8 +62,14 @@ int RunGame(int argc, char** argv) {
     ExplainHeadless();
     return 2;
   }
+  // Nothing reaches a headless run but its script: without one it would run without end, unseen.
+  if (options.headless && options.scriptPath.empty()) {
+    std::cerr << "vorn: --headless needs --script FILE (a headless run has no other input)\n";
+    return 2;
+  }
 
   Engine engine(options);
+  QuitSignal::Install();  // after the backend: SIGTERM and SIGINT end the loop, which then saves
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
@@ -71,6 +80,12 @@ int RunGame(int argc, char** argv) {
                                 clips.Get(ClipLibrary::GAME_TIE)};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
   GameScreenScene::Start(scene);
+  // From here on (the saved game is loaded) an error that ends the program saves the game first.
+  const SaveOnException saveOnError([&scene] {
+    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
+    scene.program->SaveGame();
+  });
+  SavedGameAtomicFile::RemoveStaleTemporaryFiles(GameController::lastGameFullFileName);
   if (tournament.StartsTournament()) {
     tournament.StartTournament(*scene.game);
     scene.game->Show(nullptr, nullptr);
@@ -116,6 +131,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
     if (!HasDisplay() && !HasFlag(argc, argv, "--headless")) ExplainHeadless();
+    return 2;
+  } catch (...) {
+    // Caught so that the stack unwinds and the game is saved on the way.
+    std::cerr << "vorn: ended by an unknown error\n";
     return 2;
   }
 }

@@ -53,8 +53,11 @@ void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
     }
   }
 
+  // A tournament that has ended already (a saved game may hold an open game after the fifth win) has
+  // no further win to count; the banner then leads out of it.
   bool unlocked = false;
-  if (increaseWinnerWinCount && !wasOver && (gameState.Winner == 1 || gameState.Winner == 2))
+  if (increaseWinnerWinCount && !wasOver && !VornGameState::IsTournamentEnded() &&
+      (gameState.Winner == 1 || gameState.Winner == 2))
     unlocked = gameState.IncreaseWinnerWinCountAndTryToUnlockNextGameModeIndex();
 
   RefreshHUDs();

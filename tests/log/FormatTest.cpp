@@ -72,11 +72,44 @@ TEST(Mydebug, MalformedFormatLogsTheFormatTextInDevelopmentBuilds) {
   EXPECT_EQ(log.Messages(), std::vector<std::string>{"{0} and {1}"});
 }
 
-TEST(Mydebug, ReleaseBuildWritesNothingAndRaisesNothing) {
+// A release build drops information entries without formatting them, but a warning or an error is
+// never silent: it reaches the sink (a malformed format as its text), and nothing is raised.
+TEST(Mydebug, ReleaseBuildKeepsWarningsAndErrorsOnly) {
   ScopedLogCapture log(false);
-  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {5}", 1));
   Mydebug::Log("x");
+  Mydebug::Log(LogContext("Board"), "x");
+  Mydebug::LogFormat("{0} and {5}", 1);
+  Mydebug::LogFormat(LogContext("Board"), "{0}", 1);
   EXPECT_TRUE(log.Entries().empty());
+
+  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {5}", 1));
+  Mydebug::LogErrorFormat(LogContext("Board"), "e{0}", 1);
+  Mydebug::LogError("e");
+  Mydebug::LogError(LogContext("Token"), "e");
+  Mydebug::LogWarning("w");
+  Mydebug::LogWarning(LogContext("Token"), "w");
+  const auto e = log.Entries();
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[0].Message, "{0} and {5}");
+  EXPECT_EQ(e[1].Message, "e1");
+  EXPECT_EQ(e[1].Context, "Board");
+  EXPECT_EQ(e[3].Context, "Token");
+  EXPECT_EQ(e[3].Level, LogLevel::Error);
+  EXPECT_EQ(e[4].Level, LogLevel::Warning);
+  EXPECT_EQ(e[5].Context, "Token");
+}
+
+// Without a sink of its own an entry is one line on standard error, in a release build as well.
+TEST(Mydebug, ReleaseBuildWritesErrorsToStandardError) {
+  const bool wasOn = Mydebug::on;
+  Mydebug::on = false;
+  testing::internal::CaptureStderr();
+  Mydebug::Log("not shown");
+  Mydebug::LogErrorFormat(LogContext("Game"), "Save({0}) failed.", std::string("x"));
+  Mydebug::LogWarning("careful");
+  const std::string err = testing::internal::GetCapturedStderr();
+  Mydebug::on = wasOn;
+  EXPECT_EQ(err, "[ERROR] (Game) Save(x) failed.\n[WARNING] careful\n");
 }
 
 TEST(Mydebug, SafeFromManyThreads) {

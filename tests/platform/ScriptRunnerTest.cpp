@@ -1,5 +1,6 @@
 // Scripted runs: parsing (every step, comments, errors with line numbers) and running against a scene.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,56 @@ TEST(ScriptParseTest, MalformedLinesNameTheirLine) {
   ExpectEachLineRefusedWithItsLine({"jump 1 2", "tap 10", "frames -1", "frames 1.5", "key home",
                                     "expect-text @A unquoted", "expect-active A", "drag 1 2 3 4 0", "pinch 1 2 0 5",
                                     "tap 1 2 3", "expect-text @A \"open"});
+}
+
+// A count beyond what the step can hold is refused, never converted (a float of 1e20 does not fit an
+// int); the largest exact count is accepted.
+TEST(ScriptParseTest, FrameCountsThatDoNotFitAreRefused) {
+  ExpectEachLineRefusedWithItsLine({"frames 99999999999999999999", "frames 16777217", "frames 1e30",
+                                    "drag 1 2 3 4 99999999999999999999", "pinch 1 2 3 4 3000000000",
+                                    "drag 1 2 3 4 2147483648"});
+  const auto r = ScriptRunner::FromText("frames 16777216\ndrag 1 2 3 4 16777216\n");
+  EXPECT_EQ(r.steps()[0].number, 16777216.0f);
+  EXPECT_EQ(r.steps()[1].frames, 16777216);
+}
+
+// A script file is read with limits, so that a device, a folder or a runaway file is refused with a
+// message at once instead of filling the memory.
+TEST(ScriptParseTest, ScriptFilesAreReadWithLimits) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vorn_script_limits_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  };
+  auto errorOf = [](const std::string& path) -> std::string {
+    try {
+      ScriptRunner::FromFile(path);
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "accepted";
+  };
+  const std::string line(ScriptRunner::MAX_LINE_LENGTH - 1, ' ');
+  std::string full;
+  while (full.size() + line.size() + 2 <= ScriptRunner::MAX_SCRIPT_BYTES) full += "#" + line.substr(1) + "\n";
+  full += std::string(ScriptRunner::MAX_SCRIPT_BYTES - full.size() - 9, '#') + "\nframes 1";
+  ASSERT_EQ(full.size(), ScriptRunner::MAX_SCRIPT_BYTES);
+  const std::string atLimit = write("at-limit.vscript", full);
+  EXPECT_EQ(errorOf(atLimit), "accepted");
+  EXPECT_EQ(ScriptRunner::FromFile(atLimit).steps().size(), 1u);
+
+  const std::string tooLarge = write("too-large.vscript", full + "\n");
+  EXPECT_EQ(errorOf(tooLarge), tooLarge + ": the script is larger than 1 MiB");
+  EXPECT_EQ(errorOf("/dev/zero"), "/dev/zero: the script is larger than 1 MiB");
+  EXPECT_EQ(errorOf(dir.string()), dir.string() + ": a folder, not a script");
+  EXPECT_EQ(errorOf((dir / "missing").string()), (dir / "missing").string() + ": cannot read the script");
+
+  const std::string longLine = write("long.vscript", "frames 1\n" + std::string(4096, ' ') + "\nframes 1 " +
+                                                         std::string(4091, ' ') + "\n");
+  EXPECT_EQ(errorOf(longLine), longLine + ":3: the line is longer than 4096 characters");
+  fs::remove_all(dir);
 }
 
 struct ToggleOnClick : Component, IPointerClickHandler {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -200,7 +201,7 @@ bool Engine::Frame() {
     }
   }
   if (frameDriver) frameDriver->EndFrame(*this);
-  if (Application::isQuitRequested()) running = false;
+  if (Application::isQuitRequested() || QuitSignal::IsRequested()) running = false;
   if (running) Pace();
   return running;
 }

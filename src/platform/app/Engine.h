@@ -14,6 +14,8 @@
 //      (an idle screen costs no drawing); an expose or a new size draws the next frame in any case
 //   8. end-of-frame captures, then the frame driver's end of frame
 //   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
+// The run ends after a frame in which quitting was asked for (Application::Quit, the window closed, or
+// a quit signal, QuitSignal).
 #pragma once
 
 #include <memory>

@@ -69,6 +69,16 @@ bool ParseNumber(const std::string& s, float& out) {
   return end && *end == 0 && !s.empty() && std::isfinite(out);
 }
 
+// A count of frames: decimal digits only, at most `max` (a count that does not fit is refused, not
+// rounded or converted).
+bool ParseCount(const std::string& s, int min, int max, int& out) {
+  if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long value = std::stoll(s);
+  if (value < min || value > max) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 std::string Unquoted(const std::string& tok) { return !tok.empty() && tok[0] == '"' ? tok.substr(1) : tok; }
 
 Rect ScreenRectOf(GameObject* go) {
@@ -128,11 +138,17 @@ void DumpTree(GameObject* go, std::ostream& out) {
 }  // namespace
 
 ScriptRunner ScriptRunner::FromFile(const std::string& path) {
-  std::ifstream in(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw std::runtime_error(path + ": a folder, not a script");
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot read the script");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return FromText(ss.str(), path);
+  // Read with a limit: a device or a pipe may deliver bytes without end.
+  std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw std::runtime_error(path + ": cannot read the script");
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MAX_SCRIPT_BYTES) throw std::runtime_error(path + ": the script is larger than 1 MiB");
+  return FromText(text, path);
 }
 
 ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& name) {
@@ -144,10 +160,12 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
   while (std::getline(in, line)) {
     ++lineNo;
     bool ok = true;
-    auto tok = Tokenize(line, ok);
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(name + ":" + std::to_string(lineNo) + ": " + why);
     };
+    if (line.size() > MAX_LINE_LENGTH)
+      fail("the line is longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
+    auto tok = Tokenize(line, ok);
     if (!ok) fail("unclosed quote");
     if (tok.empty()) continue;
     Step s;
@@ -175,17 +193,15 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
     };
     auto optionalFrames = [&](int def) {
       s.frames = def;
-      if (at < tok.size()) {
-        float f;
-        number(f, "a number of frames");
-        if (f < 1 || f != std::floor(f)) fail(cmd + ": frames must be a whole number of at least 1");
-        s.frames = static_cast<int>(f);
-      }
+      if (at < tok.size() && !ParseCount(tok[at++], 1, MAX_FRAME_COUNT, s.frames))
+        fail(cmd + ": frames must be a whole number from 1 to " + std::to_string(MAX_FRAME_COUNT));
     };
     if (cmd == "frames") {
       s.kind = Kind::Frames;
-      number(s.number, "a number of frames");
-      if (s.number < 0 || s.number != std::floor(s.number)) fail("frames needs a whole number");
+      int count = 0;
+      if (at >= tok.size() || !ParseCount(tok[at++], 0, MAX_FRAME_COUNT, count))
+        fail("frames needs a whole number from 0 to " + std::to_string(MAX_FRAME_COUNT));
+      s.number = static_cast<float>(count);
     } else if (cmd == "seconds") {
       s.kind = Kind::Seconds;
       number(s.number, "seconds");

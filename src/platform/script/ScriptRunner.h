@@ -40,7 +40,15 @@ class ScriptRunner : public FrameDriver {
     std::string text;  // file, path or expected text
   };
 
-  // Parses the script; throws std::runtime_error("FILE:LINE: reason") on a malformed line.
+  // Limits of a script file: far above any real script, low enough that a runaway input (a device, a
+  // generated file) is refused at once instead of filling the memory.
+  static constexpr size_t MAX_SCRIPT_BYTES = size_t{1} << 20;
+  static constexpr size_t MAX_LINE_LENGTH = 4096;
+  // The largest frame count of a step: every whole number up to it is exact in a float (2^24).
+  static constexpr int MAX_FRAME_COUNT = 1 << 24;
+
+  // Parses the script; throws std::runtime_error("FILE:LINE: reason") on a malformed line, and
+  // "FILE: reason" for a folder, an unreadable file or one beyond MAX_SCRIPT_BYTES.
   static ScriptRunner FromFile(const std::string& path);
   static ScriptRunner FromText(const std::string& text, const std::string& name = "script");
 
