@@ -156,6 +156,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   static inline bool WaitForTheSearchOnAFixedStep = false;
   Vector2 mouseDownPosition{0, 0};
   std::deque<MouseClickInfo> mouseClickInfoQueue;
+  // A second finger touched the screen since the last press on the board: its release is a pinch's end,
+  // never a tap, however little the fingers moved.
+  bool pressSawSecondFinger = false;
   float lastZoomWhenNoTouch = 1;
   // The turn state and its triggers live in the turn state machine; the names below are the fields.
   TurnStateMachine turnStateMachine;
