@@ -256,6 +256,11 @@ class GameController : public EscHandlerWindow, public TurnHost {
   // Owned by the HUD, actions and end-of-game files (GameControllerHud*.cpp, GameControllerActions*.cpp,
   // GameControllerEndOfGame*.cpp); declarations may be added to this section by their owner.
 
+  // The give-up flags on the two HUDs (scene); each is interactable only while its own player is to
+  // move, so that "the player to move gives up" always means the player who tapped.
+  Ref<Button> HUD1ButtonGiveUp;
+  Ref<Button> HUD2ButtonGiveUp;
+
   // HUDs and clocks.
   void RefreshHUDs() override;
   void RefreshPlayer12Time(float player1Time, float player2Time);

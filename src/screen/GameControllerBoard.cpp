@@ -50,6 +50,9 @@ void GameController::ResetTableUISpecificParts(int cells) {
   TableUI->SetSizeDelta(HexGeometry::BoardSize(cells, m));
   if (SelectedCellRectangle) SelectedCellRectangle->SetSizeDelta(HexGeometry::SelectionFrameSize());
   SetZoom(*TableUI, RESET_ZOOM);
+  // The zoom judged in the next quiet frame: the reset's zoom is no zooming in by the player, which
+  // would switch the automatic zoom-out off.
+  lastZoomWhenNoTouch = RESET_ZOOM;
   if (Grid) {
     Grid->SetUvRect(HexGeometry::GridUVRect(cells));
     if (tableSkin) {

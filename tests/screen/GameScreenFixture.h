@@ -199,6 +199,15 @@ class GameScreenFixture : public ::testing::Test {
         game->TableTokensFolder->transform()->TransformPoint(GameController::GetCellLocalPositionOnTable(cell));
     return {p.x, p.y};
   }
+  // The centre of a scene object's rectangle on screen (origin lower left); path below the canvas.
+  Vector2 CentreOnScreen(const std::string& path) const {
+    GameObject* go = built.canvas->Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    const Vector2 c = go->transform()->rect().center();
+    const Vector3 p = go->transform()->TransformPoint({c.x, c.y, 0});
+    return {p.x, p.y};
+  }
   float Zoom() const { return game->CurrentZoom(); }
   int TokenCount() const {
     int n = 0;
