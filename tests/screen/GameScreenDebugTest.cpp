@@ -3,11 +3,16 @@
 // outside debug mode but the winner buttons.
 #include <gtest/gtest.h>
 
+#include "platform/app/Screen.h"
+#include "platform/controls/ScrollRect.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screen/AvatarDebugTokenController.h"
 #include "screen/DebugTokenController.h"
 #include "screen/GameScreenFixture.h"
+#include "toolkit/common/CommonBehaviour.h"
 
 namespace {
 
@@ -109,6 +114,59 @@ TEST_F(GameScreenDebugTest, TheComputerPlaysAHumansTurnAndHandsItBack) {
   EXPECT_EQ(game->gameState.MoveList.back().Value, 1) << "the computer played player 1's token";
   EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
   EXPECT_EQ(game->HUD1PlayerTypeImage->sprite(), game->GetAvatarSpriteFor(PlayerType::Human, 0, 0));
+}
+
+TEST_F(GameScreenDebugTest, ATapOnAMarkedCellPlacesThereAndClearsTheMarkers) {
+  // The marked cells are exactly the ones a player would choose, so the tap goes to the best one.
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  game->ButtonDEBUGGetPossibleMoves_Clicked();
+  Frames(1);
+  Int2 best{-1, -1};
+  for (GameObject* go : Markers())
+    if (go->GetComponentInChildren<Text>(true)->text().find("orange") != std::string::npos) {
+      auto* marker = go->GetComponent<DebugTokenController>();
+      best = {marker->X, marker->Y};
+    }
+  ASSERT_TRUE(game->gameState.IsInside(best.X, best.Y));
+  TapCell(best);
+  EXPECT_EQ(game->gameState.Cell(best.X, best.Y), 1);
+  Frames(1);
+  EXPECT_TRUE(Markers().empty());
+}
+
+TEST_F(GameScreenDebugTest, HitsGoThroughEveryLayerAboveTheBoardBackground) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  game->ShowSelectedCellRectangleAtMousePosition(CellOnScreen({6, 6}));
+  const Rect view = GameController::RectangleToScreenSpace(*game->TableScrollRect->transform());
+  // The level markers, then the candidate markers (each replaces the other), over tokens, the centre
+  // sign, the selection frame, the grid and the rails.
+  for (const bool candidates : {false, true}) {
+    SCOPED_TRACE(candidates ? "candidate markers" : "level markers");
+    if (candidates)
+      game->ButtonDEBUGGetPossibleMoves_Clicked();
+    else
+      game->ButtonDEBUGKiHovaRakna_Clicked();
+    Frames(1);
+    ASSERT_FALSE(Markers().empty());
+    // Every drawn layer's centre that lies well inside the view (away from the buttons at its sides).
+    int probed = 0;
+    for (Graphic* g : game->TableUI->gameObject()->GetComponentsInChildren<Graphic>(false)) {
+      if (g->gameObject() == game->TableBackground->gameObject() || !g->enabled()) continue;
+      const Vector2 c = g->rectTransform()->rect().center();
+      const Vector3 p = g->transform()->TransformPoint({c.x, c.y, 0});
+      const Vector2 topLeft{p.x, static_cast<float>(Screen::height()) - p.y};
+      if (topLeft.x < view.x + 0.2f * view.width || topLeft.x > view.x + 0.8f * view.width ||
+          topLeft.y < view.y + 0.1f * view.height || topLeft.y > view.y + 0.9f * view.height)
+        continue;
+      ++probed;
+      GameObject* hit = CommonBehaviour::GetTopMostSceneObjectAt({topLeft.x, topLeft.y, 0});
+      EXPECT_EQ(hit, game->TableBackground->gameObject())
+          << g->gameObject()->GetPath() << " hit " << (hit ? hit->GetPath() : std::string("nothing"));
+    }
+    EXPECT_GT(probed, 6) << "markers, tokens, centre sign, selection frame, grid and rails were probed";
+  }
 }
 
 }  // namespace
