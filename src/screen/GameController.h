@@ -310,6 +310,10 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void VisitReferences(ReferenceVisitor& v) override;
 
  private:
+  // A debug undo reopened a game that had been decided with a winner, and so counted for the
+  // tournament: undo does not uncount it, so deciding it again must not count it a second time. A new
+  // game clears it.
+  bool countedGameReopened = false;
   // A clip as the reference check sees it: this object when set, empty when missing.
   const Object* ClipPresence(const AudioClipPtr& clip) const;
   // Plays a clip through the sound manager (volume 1, pan 0, start 0).

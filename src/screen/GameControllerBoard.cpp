@@ -138,6 +138,7 @@ void GameController::ResetTableUIAndShowGameState() {
 
   // 18.-23. The state that fits the game.
   const bool end = AI->IsEndOfGame(gameState);
+  if (gameState.MoveList.empty()) countedGameReopened = false;  // a new game
   if (end) {
     ShowEndOfGameOver(false);
   } else {

@@ -122,6 +122,12 @@ void GameController::ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(int lev
 }
 
 void GameController::ButtonDEBUGPlayerXWins_Clicked(int playerIndex) {
+  // A decided game has been counted already; after the fifth win no game may count at all.
+  if (uiState == UIState::GameOver || VornGameState::IsTournamentEnded()) {
+    Mydebug::LogFormat("ButtonDEBUGPlayerXWins_Clicked({0}): the {1} is decided; no winner is declared.", playerIndex,
+                       VornGameState::IsTournamentEnded() ? "tournament" : "game");
+    return;
+  }
   gameState.Winner = static_cast<uint8_t>(playerIndex);
   uiState = UIState::EnteringGameOver;
   PlayButtonSound();

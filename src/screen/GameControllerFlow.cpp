@@ -97,6 +97,7 @@ void GameController::StartNewGame() {
   RefreshPlayer2TypeButtonImage();
   ResetTableUIAndShowGameState();
   redoMoveList.clear();
+  countedGameReopened = false;
   uiState = VornGameState::StartPlayer == 1 ? UIState::EnteringPlayer1Turn : UIState::EnteringPlayer2Turn;
   HideSelectedCellRectangle();
   const bool noClock = VornGameState::GameTimeLimit == 0;

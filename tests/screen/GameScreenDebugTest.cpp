@@ -3,6 +3,8 @@
 // outside debug mode but the winner buttons.
 #include <gtest/gtest.h>
 
+#include "log/LogCapture.h"
+#include "model/HexRules.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/ScrollRect.h"
 #include "platform/ui/Graphic.h"
@@ -114,6 +116,85 @@ TEST_F(GameScreenDebugTest, TheComputerPlaysAHumansTurnAndHandsItBack) {
   EXPECT_EQ(game->gameState.MoveList.back().Value, 1) << "the computer played player 1's token";
   EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
   EXPECT_EQ(game->HUD1PlayerTypeImage->sprite(), game->GetAvatarSpriteFor(PlayerType::Human, 0, 0));
+}
+
+TEST_F(GameScreenDebugTest, AGameIsCountedOnceWhateverTheDebugToolsDoAfterwards) {
+  ScopedLogCapture log;
+  VornGameState::GameTimeLimit = 60;
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  auto noEscapedError = [&] {
+    for (const std::string& m : log.Messages()) EXPECT_EQ(m.find("xception"), std::string::npos) << m;
+  };
+
+  // Lost on time, undone and resumed, lost on time again: still one win for the computer.
+  VornGameState::Player1WinCount = VornGameState::Player2WinCount = 0;
+  game->gameState.Player1TimeLeft = 0.2f;
+  Seconds(0.5f);
+  ASSERT_EQ(game->gameState.Winner, 2);
+  ASSERT_EQ(VornGameState::Player2WinCount, 1);
+  game->ButtonUndo_Clicked();
+  game->ButtonOK_Clicked();
+  UntilPlayer1sTurn();
+  EXPECT_EQ(game->gameState.Winner, 0) << "the undone game goes on";
+  game->gameState.Player1TimeLeft = 0.2f;
+  Seconds(0.5f);
+  EXPECT_EQ(game->uiState, UIState::GameOver);
+  EXPECT_EQ(VornGameState::Player2WinCount, 1) << "undo does not uncount a game, so it is not counted again";
+  // The winner buttons on the decided game: it stays as it was decided and counted.
+  for (int player : {1, 2}) {
+    game->ButtonDEBUGPlayerXWins_Clicked(player);
+    Frames(2);
+  }
+  EXPECT_EQ(game->gameState.Winner, 2);
+  EXPECT_EQ(VornGameState::Player1WinCount, 0);
+  EXPECT_EQ(VornGameState::Player2WinCount, 1);
+  EXPECT_TRUE(log.Contains("ButtonDEBUGPlayerXWins_Clicked(1): the game is decided; no winner is declared."));
+
+  // The fifth win in the next game, then the winner buttons on the decided tournament: nothing, and
+  // the log says why.
+  game->StartNewGame();
+  Frames(2);
+  VornGameState::Player1WinCount = 4;
+  game->ButtonDEBUGPlayerXWins_Clicked(1);
+  Frames(1);
+  ASSERT_EQ(VornGameState::Player1WinCount, 5);
+  ASSERT_TRUE(VornGameState::IsTournamentEnded());
+  log.Clear();
+  for (int player : {1, 2}) {
+    game->ButtonDEBUGPlayerXWins_Clicked(player);
+    Frames(2);
+  }
+  EXPECT_EQ(VornGameState::Player1WinCount, 5);
+  EXPECT_EQ(VornGameState::Player2WinCount, 1);
+  EXPECT_EQ(game->gameState.Winner, 1);
+  EXPECT_TRUE(log.Contains("ButtonDEBUGPlayerXWins_Clicked(2): the tournament is decided; no winner is declared."));
+  noEscapedError();
+
+  // Undo, OK and the same winning move again on the decided tournament: counted once.
+  VornGameState::Player1WinCount = 4;
+  HexRules rules;
+  game->StartNewGame();
+  game->AI->Cancel();
+  for (const FMove m : {FMove{3, 7, 1}, FMove{3, 9, 2}, FMove{4, 7, 1}, FMove{4, 9, 2}, FMove{5, 7, 1},
+                        FMove{5, 9, 2}, FMove{6, 7, 1}, FMove{6, 9, 2}})
+    ASSERT_TRUE(rules.DoMoveWithChecks(game->gameState, m));
+  game->gameState.ActPlayer = 1;
+  game->ResetTableUIAndShowGameState();
+  Frames(2);
+  TapCell({7, 7});
+  Frames(1);
+  ASSERT_EQ(VornGameState::Player1WinCount, 5);
+  game->ButtonUndo_Clicked();
+  game->ButtonOK_Clicked();
+  Frames(2);
+  ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  TapCell({7, 7});
+  Frames(2);
+  EXPECT_EQ(game->uiState, UIState::GameOver);
+  EXPECT_EQ(game->gameState.Winner, 1);
+  EXPECT_EQ(VornGameState::Player1WinCount, 5);
+  noEscapedError();
 }
 
 TEST_F(GameScreenDebugTest, ATapOnAMarkedCellPlacesThereAndClearsTheMarkers) {
