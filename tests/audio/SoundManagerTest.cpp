@@ -43,16 +43,10 @@ TEST_F(SoundManagerTest, CreationNamesTheTemplateAndRegistersOnce) {
   GameObject* other = GameObject::Create("Other");
   other->SetActive(false);
   other->AddComponent<SoundManager>();
-  EXPECT_THROW(
-      {
-        try {
-          other->SetActive(true);
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "ERROR-1050");
-          throw;
-        }
-      },
-      std::runtime_error);
+  // The creation error is the engine's to report: logged with the object and the hook.
+  ScopedLogCapture log;
+  other->SetActive(true);
+  EXPECT_TRUE(log.Contains("Exception in Awake of Other: ERROR-1050"));
   EXPECT_EQ(SoundManager::The, manager);
 }
 
