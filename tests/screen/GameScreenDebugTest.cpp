@@ -3,6 +3,8 @@
 // outside debug mode but the winner buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "log/LogCapture.h"
 #include "model/HexRules.h"
 #include "platform/app/Screen.h"
@@ -195,6 +197,47 @@ TEST_F(GameScreenDebugTest, AGameIsCountedOnceWhateverTheDebugToolsDoAfterwards)
   EXPECT_EQ(game->gameState.Winner, 1);
   EXPECT_EQ(VornGameState::Player1WinCount, 5);
   noEscapedError();
+}
+
+TEST_F(GameScreenDebugTest, TheStateValueLeavesTheTurnWithThePlayerToMove) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  ScopedLogCapture log;
+  game->ButtonDEBUGGetStateValue_Clicked();
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0].rfind("GetStateValue: ", 0), 0u);
+  EXPECT_EQ(game->gameState.ActPlayer, 1);
+  Int2 free{6, 6};
+  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  TapCell(free);
+  EXPECT_EQ(game->gameState.Cell(free.X, free.Y), 1) << "player 1's tap places player 1's token";
+}
+
+TEST_F(GameScreenDebugTest, TheComputerTakesOverOnlyAHumansTurnInARunningGame) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  Int2 free{6, 6};
+  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    bool columnShown;  // the column is down while the computer searches its own move
+  };
+  const Case cases[] = {
+      {"the computer's turn", [&] { TapCell(free); }, false},
+      {"paused", [&] { game->ButtonUndo_Clicked(); }, true},
+      {"game over", [&] { game->ButtonDEBUGPlayerXWins_Clicked(1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    Frames(2);
+    game->ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(3);
+    Frames(1);
+    EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
+    if (c.columnShown) EXPECT_TRUE(game->DebugButtonsOnTheSide->activeSelf()) << "the debug column, OK included";
+    WaitForTheSearch();
+  }
 }
 
 TEST_F(GameScreenDebugTest, ATapOnAMarkedCellPlacesThereAndClearsTheMarkers) {
