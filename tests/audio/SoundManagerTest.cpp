@@ -236,6 +236,34 @@ TEST_F(SoundManagerTest, EmptyClipsAreIgnored) {
   EXPECT_TRUE(log.Entries().empty());
 }
 
+// Resuming all means making each paused sound sound again where it was paused, also one whose source
+// the pool deactivated; a free source has nothing to resume and is left alone, without a warning.
+TEST_F(SoundManagerTest, ResumeAllResumesPausedSoundsOnDeactivatedSourcesAndLeavesFreeOnesAlone) {
+  manager->PlayDedicated(loopA, 1, true);
+  manager->PlayDedicated(tune, 1, false);
+  manager->Play(click, 1, 0, 1.25992f);  // a third source, free once the click is over
+  ASSERT_EQ(PoolSize(), 3);
+  AudioTestScene::Run(0.5);
+  manager->PauseAllExcept({});
+  manager->Play(token);  // runs DisableFreeAudioSources: the paused tune's source goes inactive
+  AudioTestScene::Run(0.6);
+  manager->StopAllExcept({loopA, tune});  // the one-shot sources are free and inactive now
+  ASSERT_FALSE(Active(1)) << "the paused tune's source";
+  ASSERT_TRUE(Active(0)) << "the paused loop's source stays active";
+  ASSERT_FALSE(Active(2));
+
+  ScopedLogCapture log;
+  manager->ResumeAllExcept({});
+  EXPECT_TRUE(log.Entries().empty()) << log.Messages().front();
+  EXPECT_TRUE(Source(0)->isPlaying());
+  EXPECT_TRUE(Active(1));
+  EXPECT_TRUE(Source(1)->isPlaying());
+  EXPECT_FALSE(Active(2)) << "nothing to resume on a free source";
+  AudioTestScene::Run(0.25);
+  EXPECT_NEAR(Source(1)->time(), 0.75f, 1e-3) << "where it was paused";
+  EXPECT_NEAR(Source(0)->time(), 0.75f, 1e-3);
+}
+
 TEST_F(SoundManagerTest, AllExceptOperationsSpareListedClipsAndOneShotsOnlyByEmptyEntry) {
   manager->PlayDedicated(loopA, 1, true);
   manager->PlayDedicated(loopB, 1, true);
