@@ -235,7 +235,9 @@ TEST_F(GameScreenDebugTest, TheComputerTakesOverOnlyAHumansTurnInARunningGame) {
     game->ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(3);
     Frames(1);
     EXPECT_FALSE(game->thisHumanPlayerIsReplacedByComputerInThisTurn);
-    if (c.columnShown) EXPECT_TRUE(game->DebugButtonsOnTheSide->activeSelf()) << "the debug column, OK included";
+    if (c.columnShown) {
+      EXPECT_TRUE(game->DebugButtonsOnTheSide->activeSelf()) << "the debug column, OK included";
+    }
     WaitForTheSearch();
   }
 }

@@ -74,6 +74,7 @@ class GameScreenFixture : public ::testing::Test {
                                  AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f),
                                  AudioTestScene::Clip("won", 0.1f),    AudioTestScene::Clip("lost", 0.1f),
                                  AudioTestScene::Clip("tie", 0.1f)};
+    FPSController::ResetControllerCount();  // one scene per test: its governor is the first
     built = GameScreenScene::Build(clips);
     game = built.game;
     // Nothing here looks at pixels: frames are not drawn (the governor, which would set the rate,
