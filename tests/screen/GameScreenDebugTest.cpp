@@ -13,6 +13,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screen/Autoscroller.h"
 #include "screen/AvatarDebugTokenController.h"
 #include "screen/DebugTokenController.h"
 #include "screen/GameScreenFixture.h"
@@ -240,6 +241,54 @@ TEST_F(GameScreenDebugTest, TheComputerTakesOverOnlyAHumansTurnInARunningGame) {
     }
     WaitForTheSearch();
   }
+}
+
+TEST_F(GameScreenDebugTest, RedoPlaysTheTokenWithItsSoundAndScrollsToIt) {
+  StartOnPlayer1sTurn();
+  built.program->SetIsDebug(true);
+  const FMove computers = game->gameState.MoveList.back();
+  ASSERT_EQ(computers.Value, 2);
+  game->ButtonUndo_Clicked();
+  // The view far from the undone cell, the board at its largest.
+  GameController::SetZoom(*game->TableUI, 1.5f);
+  game->TableScrollRect->SetNormalizedPosition({computers.Cell.X < 7 ? 1.0f : 0.0f, computers.Cell.Y < 7 ? 1.0f : 0.0f});
+  Frames(2);
+  ASSERT_FALSE(game->IsCellVisibleOnScreen(computers.Cell, false, 0.85f));
+  AudioTestScene::Run(0.5);
+  ASSERT_NEAR(AudioTestScene::Level(), 0, 1e-4f);
+  game->ButtonRedo_Clicked();
+  EXPECT_EQ(game->gameState.MoveList.back(), computers);
+  EXPECT_NEAR(AudioTestScene::Level(), 0.2f, 0.01f) << "the placing sound and the button sound, 0.1 each";
+  EXPECT_TRUE(SomeSourceHasPitch(GameController::PLAYER2_TOKEN_PITCH));
+  ASSERT_TRUE(game->TableAutoScroller->IsScrolling()) << "the view glides to the redone token";
+  const Vector2 target = game->TableAutoScroller->TargetNormalizedPosition();
+  const float before = (game->TableScrollRect->normalizedPosition() - target).magnitude();
+  Seconds(2);
+  EXPECT_LT((game->TableScrollRect->normalizedPosition() - target).magnitude(), before - 0.1f);
+}
+
+TEST_F(GameScreenDebugTest, SwitchingPlayer2ToTheComputerThenOkStartsTheComputersTurn) {
+  StartUp();
+  Frames(1);
+  built.program->SetIsDebug(true);
+  game->gameState.SetAndApplyGameModeIndex(0);  // two humans
+  game->StartNewGame();
+  Frames(2);
+  TapCell({7, 7});
+  Frames(1);
+  ASSERT_EQ(game->uiState, UIState::Player2Turn);
+  while (game->gameState.Player2Type != PlayerType::Computer) game->ButtonPlayer2Type_Clicked();
+  EXPECT_EQ(game->uiState, UIState::Paused);
+  game->ButtonOK_Clicked();
+  Frames(1);
+  EXPECT_EQ(game->uiState, UIState::Player2Turn);
+  EXPECT_FALSE(game->ClickEnabled) << "no human taps for the computer's turn";
+  EXPECT_TRUE(game->HUD2CogWheel->gameObject()->activeSelf()) << "the computer thinks";
+  WaitForTheSearch();
+  Seconds(1.6f);
+  ASSERT_EQ(game->gameState.MoveList.size(), 2u);
+  EXPECT_EQ(game->gameState.MoveList.back().Value, 2);
+  EXPECT_EQ(game->uiState, UIState::Player1Turn);
 }
 
 TEST_F(GameScreenDebugTest, ATapOnAMarkedCellPlacesThereAndClearsTheMarkers) {

@@ -63,6 +63,8 @@ class QueuedFrameEvents : public FrameDriver {
 class GameScreenFixture : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60;
+  // The refused-move clip is louder than the others (0.1), so the mix tells it apart.
+  static constexpr float ERROR_LEVEL = 0.3f;
 
   GameScreenFixture() : engine(Options(DataDir())) {
     std::filesystem::create_directories(DataDir());
@@ -71,7 +73,7 @@ class GameScreenFixture : public ::testing::Test {
     driver = d.get();
     engine.SetDriver(std::move(d));
     GameScreenScene::Clips clips{AudioTestScene::Clip("button", 0.1f), AudioTestScene::Clip("started", 0.1f),
-                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f),
+                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f, ERROR_LEVEL),
                                  AudioTestScene::Clip("won", 0.1f),    AudioTestScene::Clip("lost", 0.1f),
                                  AudioTestScene::Clip("tie", 0.1f)};
     FPSController::ResetControllerCount();  // one scene per test: its governor is the first

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/HexRules.h"
+#include "platform/app/Screen.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollRect.h"
 #include "screen/Autoscroller.h"
@@ -290,6 +291,55 @@ TEST_F(GameScreenFlowTest, TheViewFollowsTheComputerAndZoomsOutForAHuman) {
   ASSERT_TRUE(game->IsCellVisibleOnScreen(near, false, 0.85f));
   ASSERT_TRUE(game->PlaceToken({near, 2}, true));
   EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+}
+
+TEST_F(GameScreenFlowTest, ARefusedTapSoundsTheErrorClipAndAPlacedOneDoesNot) {
+  StartUp();
+  Frames(2);
+  TapCell({7, 7});
+  EXPECT_LT(AudioTestScene::Level(), ERROR_LEVEL - 0.05f) << "a placed token";
+  UntilTheComputersTurn();
+  WaitForTheSearch();
+  Seconds(1.6f);
+  Frames(1);
+  ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  AudioTestScene::Run(0.5);  // the placing sounds are over
+  ASSERT_NEAR(AudioTestScene::Level(), 0, 1e-4f);
+  TapCell(game->gameState.MoveList.back().Cell);
+  EXPECT_NEAR(AudioTestScene::Level(), ERROR_LEVEL, 1e-3f) << "the occupied cell's error sound";
+}
+
+TEST_F(GameScreenFlowTest, TheScreenStaysAwakeWhileItIsUp) {
+  StartUp();
+  Frames(1);
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+  GameObject* below = GameObject::Create("Below", built.canvas);
+  auto* parent = below->AddComponent<EscHandlerWindow>();
+  below->SetActive(false);
+  game->Show(parent, nullptr);
+  Frames(1);
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+  Key(KeyCode::Escape);
+  ASSERT_FALSE(game->IsShown());
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting) << "given back when the screen is left";
+}
+
+TEST_F(GameScreenFlowTest, APressOnTheBoardStopsBothGlides) {
+  StartUp();
+  Frames(2);
+  game->TableAutoScroller->StartAutoScrollingTo(game->TableTokensFolder, ScrollingStopCondition::ViewPortCenter);
+  game->TableAutoZoomer->StartZoomingTo(0.585f);
+  ASSERT_TRUE(game->TableAutoScroller->IsScrolling());
+  const Vector2 p = CellOnScreen({7, 7});
+  Queue({Event(InputEventType::MouseMove, p), Event(InputEventType::MouseDown, p)});
+  Frames(1);
+  EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+  EXPECT_FALSE(game->TableAutoZoomer->IsZooming());
+  const float zoom = Zoom();
+  Frames(5);
+  EXPECT_FLOAT_EQ(Zoom(), zoom) << "the board holds still under the finger";
+  Queue({Event(InputEventType::MouseUp, p)});
+  Frames(1);
 }
 
 TEST_F(GameScreenFlowTest, InTwoHumanPlayEachFlagGivesUpOnlyForItsOwnPlayer) {
