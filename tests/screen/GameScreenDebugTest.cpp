@@ -37,6 +37,11 @@ class GameScreenDebugTest : public GameScreenFixture {
     }
     ASSERT_EQ(game->uiState, UIState::Player1Turn);
   }
+  // The first free cell from a cell rightwards along its row.
+  Int2 FreeCellFrom(Int2 cell) const {
+    while (game->gameState.Cell(cell.X, cell.Y) != 0) ++cell.X;
+    return cell;
+  }
   std::vector<GameObject*> Markers() const {
     std::vector<GameObject*> out;
     GameObject* folder = game->DebugTokensFolder;
@@ -97,8 +102,7 @@ TEST_F(GameScreenDebugTest, MarkersShowTheCandidatesAndEachLevelsChoiceUntilATap
   EXPECT_EQ(best, 1) << "one best move";
 
   // An accepted tap on the board clears the markers.
-  Int2 free{6, 6};
-  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  const Int2 free = FreeCellFrom({6, 6});
   TapCell(free);
   EXPECT_EQ(game->gameState.Cell(free.X, free.Y), 1);
   Frames(1);
@@ -208,8 +212,7 @@ TEST_F(GameScreenDebugTest, TheStateValueLeavesTheTurnWithThePlayerToMove) {
   ASSERT_EQ(log.Messages().size(), 1u);
   EXPECT_EQ(log.Messages()[0].rfind("GetStateValue: ", 0), 0u);
   EXPECT_EQ(game->gameState.ActPlayer, 1);
-  Int2 free{6, 6};
-  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  const Int2 free = FreeCellFrom({6, 6});
   TapCell(free);
   EXPECT_EQ(game->gameState.Cell(free.X, free.Y), 1) << "player 1's tap places player 1's token";
 }
@@ -217,8 +220,7 @@ TEST_F(GameScreenDebugTest, TheStateValueLeavesTheTurnWithThePlayerToMove) {
 TEST_F(GameScreenDebugTest, TheComputerTakesOverOnlyAHumansTurnInARunningGame) {
   StartOnPlayer1sTurn();
   built.program->SetIsDebug(true);
-  Int2 free{6, 6};
-  while (game->gameState.Cell(free.X, free.Y) != 0) ++free.X;
+  const Int2 free = FreeCellFrom({6, 6});
   struct Case {
     const char* name;
     std::function<void()> prepare;
