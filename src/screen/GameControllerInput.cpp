@@ -44,7 +44,7 @@ void GameController::OnGUI(const GuiEvent& e) {
 
 void GameController::HandleUserInputs() {
   const int touches = Input::touchCount();
-  // A second finger that touched and lifted between two presses and releases is seen here.
+  // A second finger that touches and lifts again while the first is held shows in some frame's touches.
   if (touches > 1) pressSawSecondFinger = true;
   switch (TapFilter::ChooseFrameInput(touches, mouseClickInfoQueue.size())) {
     case TapFilter::FrameInput::Tap: {
