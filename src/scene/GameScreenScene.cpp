@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/controls/ScrollRect.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
@@ -113,7 +114,9 @@ TokenController* BuildTokenTemplate(GameObject* parent, FPSController* fps) {
 void BuildDebugTemplates(GameController& gc, GameObject* parent) {
   GameObject* d = Make("DebugTokenTemplate", parent, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::TokenSize()});
   d->SetActive(false);
-  d->AddComponent<Image>()->SetColor({1, 1, 1, 0.45f});
+  Image* backing = d->AddComponent<Image>();
+  backing->SetColor({1, 1, 1, 0.45f});
+  backing->SetRaycastTarget(false);
   AddLabel(Make("Text", d, Fill()), "", 34, TEXT_LIGHT);
   gc.DebugTokenTemplate = d->AddComponent<DebugTokenController>();
 
@@ -170,6 +173,9 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 
   // Everything placed at cell centres hangs below an origin at the token area's lower-left corner.
   GameObject* cells = Make("Cells", table, {{0, 0}, {0, 0}, {0, 0}, {BOARD_MARGIN, BOARD_MARGIN}, {0, 0}});
+  // Only a hit whose topmost element is the background is a tap on the board: nothing placed on the
+  // cells (tokens, markers, centre sign, selection frame) may catch it, whatever its graphics say.
+  cells->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   const Place atCorner{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
   Image* centre = Make("CentreSign", cells, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::SelectionFrameSize()})
                       ->AddComponent<Image>();

@@ -49,7 +49,7 @@ void GameController::Awake() {
                 GameOverPopup, GiveUpPopup, GiveUpPopupWindowFrame, GiveUpPopupTokenTemplatePlaceHolder, ButtonUndo,
                 ButtonRedo, ButtonOk, ButtonPlayer2Type, DebugTokenTemplate, AvatarDebugTokenTemplate,
                 DebugButtonsOnTheSide, ClipPresence(GameStartedAudio), ClipPresence(TokenPlacedAudio),
-                ClipPresence(TokenErrorAudio), FPSController, SelectedCellRectangle);
+                ClipPresence(TokenErrorAudio), FPSController, SelectedCellRectangle, HUD1ButtonGiveUp, HUD2ButtonGiveUp);
   HUD1Token = CloneTokenTemplateInto(HUD1TokenPlaceHolder);
   HUD2Token = CloneTokenTemplateInto(HUD2TokenPlaceHolder);
   if (!AppServices::The) throw std::runtime_error("ERROR-1953");
@@ -81,9 +81,11 @@ void GameController::Close() {
 
 void GameController::Update() {
   EscHandlerWindow::HandleUserInputs();
-  // The back key may have closed the screen: a hidden screen runs no turn (no search would start).
+  // The back key, and the menu key in the screen's own input handling, may have closed the screen: a
+  // hidden screen runs no turn (no search would start) and no clock.
   if (!IsShown()) return;
   HandleUserInputs();
+  if (!IsShown()) return;
   RefreshUIStateMachine();
   DecreaseGameRemainingTimeLeft();
   RefreshPlayer2AICogWheelAnimation();
@@ -95,6 +97,7 @@ void GameController::StartNewGame() {
   RefreshPlayer2TypeButtonImage();
   ResetTableUIAndShowGameState();
   redoMoveList.clear();
+  countedGameReopened = false;
   uiState = VornGameState::StartPlayer == 1 ? UIState::EnteringPlayer1Turn : UIState::EnteringPlayer2Turn;
   HideSelectedCellRectangle();
   const bool noClock = VornGameState::GameTimeLimit == 0;
@@ -285,4 +288,6 @@ void GameController::VisitReferences(ReferenceVisitor& v) {
   v(DebugButtonsOnTheSide);
   v(FPSController);
   v(SelectedCellRectangle);
+  v(HUD1ButtonGiveUp);
+  v(HUD2ButtonGiveUp);
 }

@@ -42,6 +42,24 @@ TEST(CompositeFormat, SpecifiersInTheInvariantCulture) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+TEST(CompositeFormat, APlainPlaceholderWritesTheShortestTextThatReadsBackAsTheSameValue) {
+  // Single-precision values by their own precision, not by the digits of their double widening.
+  struct Case { std::string got, want; };
+  const Case cases[] = {
+      {Format("{0}", 0.1f), "0.1"},
+      {Format("{0}", 1.0f / 3), "0.33333334"},
+      {Format("{0}", -2.5e-3f), "-0.0025"},
+      {Format("{0}", 16777216.0f), "16777216"},
+      {Format("{0}", 3.4028235e38f), "3.4028235E+38"},
+      {Format("{0}", 1e-45f), "1E-45"},
+      {Format("{0:G}", 0.7f), "0.7"},
+      {Format("{0}", 0.1), "0.1"},
+      {Format("{0}", 1.0 / 3), "0.3333333333333333"},
+      {Format("{0}", static_cast<double>(0.1f)), "0.10000000149011612"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(CompositeFormat, MalformedFormatsThrow) {
   for (std::string f : {"{", "{0", "}", "{x}", "{1}", "{}", "{0:abc}"})
     EXPECT_THROW(Format(f, 1), FormatError) << f;

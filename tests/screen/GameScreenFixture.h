@@ -63,6 +63,8 @@ class QueuedFrameEvents : public FrameDriver {
 class GameScreenFixture : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60;
+  // The refused-move clip is louder than the others (0.1), so the mix tells it apart.
+  static constexpr float ERROR_LEVEL = 0.3f;
 
   GameScreenFixture() : engine(Options(DataDir())) {
     std::filesystem::create_directories(DataDir());
@@ -71,9 +73,10 @@ class GameScreenFixture : public ::testing::Test {
     driver = d.get();
     engine.SetDriver(std::move(d));
     GameScreenScene::Clips clips{AudioTestScene::Clip("button", 0.1f), AudioTestScene::Clip("started", 0.1f),
-                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f),
+                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f, ERROR_LEVEL),
                                  AudioTestScene::Clip("won", 0.1f),    AudioTestScene::Clip("lost", 0.1f),
                                  AudioTestScene::Clip("tie", 0.1f)};
+    FPSController::ResetControllerCount();  // one scene per test: its governor is the first
     built = GameScreenScene::Build(clips);
     game = built.game;
     // Nothing here looks at pixels: frames are not drawn (the governor, which would set the rate,
@@ -197,6 +200,15 @@ class GameScreenFixture : public ::testing::Test {
   Vector2 CellOnScreen(Int2 cell) const {
     const Vector3 p =
         game->TableTokensFolder->transform()->TransformPoint(GameController::GetCellLocalPositionOnTable(cell));
+    return {p.x, p.y};
+  }
+  // The centre of a scene object's rectangle on screen (origin lower left); path below the canvas.
+  Vector2 CentreOnScreen(const std::string& path) const {
+    GameObject* go = built.canvas->Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    const Vector2 c = go->transform()->rect().center();
+    const Vector3 p = go->transform()->TransformPoint({c.x, c.y, 0});
     return {p.x, p.y};
   }
   float Zoom() const { return game->CurrentZoom(); }
