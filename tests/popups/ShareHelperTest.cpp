@@ -161,12 +161,13 @@ TEST_F(ShareHelperTest, ASecondShareHelperFailsAtCreation) {
   GameObject* other = GameObject::Create("Other");
   other->SetActive(false);
   other->AddComponent<ShareHelper>();
-  try {
-    other->SetActive(true);
-    FAIL() << "a second share helper was accepted";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "ERROR-2679");
-  }
+  // The engine catches what a hook throws and logs it with the object and the hook.
+  ScopedLogCapture log;
+  other->SetActive(true);
+  bool reported = false;
+  for (const LogEntry& e : log.Entries())
+    reported |= e.Level == LogLevel::Error && e.Message.find("Exception in Awake of Other: ERROR-2679") != std::string::npos;
+  EXPECT_TRUE(reported) << "a second share helper was accepted";
   EXPECT_EQ(ShareHelper::The, share);
 }
 
