@@ -1,5 +1,6 @@
-// vorn: the game. Without options it opens the game window; `--mode N --size S --clock SEC
-// --safe-move 0|1` start a tournament, `--debug` switches debug mode on. `--showcase` runs the engine's
+// vorn: the game. Without options it opens the game window on the main menu; `--mode N --size S
+// --clock SEC --safe-move 0|1` skip the menus and start a tournament as the new-tournament screen's
+// start button would, `--debug` switches debug mode on. `--showcase` runs the engine's
 // showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
 // demonstration. The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
 // --script FILE) apply to the game and the showcase.
@@ -21,6 +22,8 @@
 #include "platform/ui/Resources.h"
 #include "scene/GameScreenScene.h"
 #include "screen/GameController.h"
+#include "shell/MainMenuController.h"
+#include "shell/SettingsMenuController.h"
 #include "shell/BackgroundSave.h"
 #include "shell/ProgramGlobal.h"
 #include "shell/TournamentOptions.h"
@@ -62,13 +65,10 @@ int RunGame(int argc, char** argv) {
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
-                                clips.Get(ClipLibrary::GAME_TIE)};
+                                clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
   GameScreenScene::Start(scene);
-  if (tournament.StartsTournament()) {
-    tournament.StartTournament(*scene.game);
-    scene.game->Show(nullptr, nullptr);
-  }
+  if (tournament.StartsTournament()) tournament.StartTournament(*scene.mainMenu, *scene.settings);
   if (tournament.debug) scene.program->SetIsDebug(true);
 
   ProgramGlobal* root = scene.program;
