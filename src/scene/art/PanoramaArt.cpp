@@ -68,13 +68,15 @@ std::string Gradient(const std::string& id, Pick pick) {
 
 std::string Sky(std::string& defs) {
   std::string body;
+  // The last band reaches under the hills' lowest dips.
   const double band = HORIZON / SKY_BANDS;
   for (int i = 0; i < SKY_BANDS; ++i) {
     // Most of the change happens near the horizon.
     const double t = std::pow((i + 0.5) / SKY_BANDS, 2.2);
     const std::string id = "sky" + std::to_string(i);
     defs += Gradient(id, [t](const Stop& s) { return Mix(s.Zenith, s.Horizon, t); });
-    body += "<rect x=\"0\" y=\"" + Num(i * band) + "\" width=\"" + Num(W) + "\" height=\"" + Num(band + 1) +
+    const double height = i + 1 == SKY_BANDS ? H - i * band : band + 1;
+    body += "<rect x=\"0\" y=\"" + Num(i * band) + "\" width=\"" + Num(W) + "\" height=\"" + Num(height) +
             "\" fill=\"url(#" + id + ")\"/>";
   }
   return body;
@@ -112,7 +114,8 @@ std::string Celestial() {
 }
 
 std::string Cloud(double x, double y, double scale, double opacity) {
-  std::string s = "<g fill=\"#ffffff\" fill-opacity=\"" + Num(opacity) + "\">";
+  // Opaque circles: overlapping translucent ones would show their outlines.
+  std::string s = "<g fill=\"" + Hex(Mix(FromHex(0xb3def6), FromHex(0xffffff), opacity)) + "\">";
   const double parts[][3] = {{0, 0, 34}, {34, -14, 40}, {72, 0, 32}, {36, 12, 30}};
   for (const auto& p : parts)
     s += "<circle cx=\"" + Num(x + p[0] * scale) + "\" cy=\"" + Num(y + p[1] * scale) + "\" r=\"" +

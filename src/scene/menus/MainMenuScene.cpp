@@ -45,7 +45,7 @@ EscHandlerWindow* BuildQuitPopup(MainMenuController* menu, GameObject* canvas) {
   AddImage(Make("Fader", popup, Fill()), nullptr, {0, 0, 0, 0.6f}, true);
   GameObject* panel = Make("Panel", popup, Centered({0, 0}, {820, 520}));
   AddImage(panel, "ui/panel.svg", Color::white(), true);
-  Text* question = AddLabel(Make("Text", panel, At({0.5f, 1}, {0, -150}, {740, 120})), "Quit Vorn?", 64, TITLE_DARK);
+  Text* question = AddLabel(Make("Text", panel, At({0.5f, 1}, {0, -150}, {740, 120})), "Quit Vorn?", 64, TEXT_LIGHT);
   question->SetRaycastTarget(false);
   Button* quit = TextButton("ButtonQuit", panel, At({0.5f, 0}, {-180, 130}, {320, 130}), "ui/button_plate_gold.svg", "Quit");
   quit->onClick.AddListener(menu, &MainMenuController::ButtonQuitGame);
@@ -71,16 +71,16 @@ MainMenuController* Build(GameObject* canvas, const MenuArt& art) {
 
   GameObject* column = Make("Column", root, {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {COLUMN_WIDTH, 0}});
   AddImage(Make("Logo", column, FromTop(230, {720, 240})), "menu/logo.svg");
-  GameObject* picture = Make("GameModePicture", column, FromTop(590, {380, 380}));
+  GameObject* picture = Make("GameModePicture", column, FromTop(640, {400, 400}));
   AddImage(picture, nullptr);
   auto* selector = picture->AddComponent<SpriteSelector>();
   selector->SpriteList = art.GameModes;
   menu->GameModeSpriteSelector = selector;
 
-  Button* cont = TextButton("ButtonContinue", column, FromTop(900, WIDE_BUTTON), "ui/button_plate_gold.svg", "Continue", 60);
+  Button* cont = TextButton("ButtonContinue", column, FromTop(1000, WIDE_BUTTON), "ui/button_plate_gold.svg", "Continue", 60);
   cont->onClick.AddListener(menu, &MainMenuController::ButtonContinue_Clicked);
   menu->ButtonContinue = cont->gameObject();
-  TextButton("ButtonNewTournament", column, FromTop(1080, WIDE_BUTTON), "ui/button_plate_green.svg", "New tournament", 60)
+  TextButton("ButtonNewTournament", column, FromTop(1190, WIDE_BUTTON), "ui/button_plate_green.svg", "New tournament", 60)
       ->onClick.AddListener(menu, &MainMenuController::ButtonNewTournament_Clicked);
 
   struct Round {
@@ -98,7 +98,7 @@ MainMenuController* Build(GameObject* canvas, const MenuArt& art) {
   };
   const float step = 200;
   for (int i = 0; i < 4; ++i)
-    RoundIconButton(row[i].name, column, FromTop(1310, {ROUND_BUTTON, ROUND_BUTTON}, (i - 1.5f) * step), row[i].plate,
+    RoundIconButton(row[i].name, column, FromTop(1440, {ROUND_BUTTON, ROUND_BUTTON}, (i - 1.5f) * step), row[i].plate,
                     row[i].icon)
         ->onClick.AddListener(menu, row[i].handler);
 

@@ -61,7 +61,7 @@ MenuArt MenuArt::Load() {
   a.SettingsTile = Resources::TextureFromSvgText("menu/settings_tile", SettingsTileSvg(), {192, 192});
   if (a.SettingsTile) a.SettingsTile->SetWrapMode(TextureWrapMode::Repeat);
   // Drawn for the height of the reference screen, which it fills.
-  a.Panorama = Resources::TextureFromSvgText("menu/panorama", PanoramaSvg(), {1920, 1920});
+  a.Panorama = Resources::TextureFromSvgText("menu/panorama", PanoramaSvg(), {1024, 1024});
   if (a.Panorama) a.Panorama->SetWrapMode(TextureWrapMode::Repeat);
   for (int i = 0; i < GAME_MODE_PICTURE_COUNT; ++i)
     a.GameModes.push_back(Resources::SpriteFromSvgText("gamemode/" + std::to_string(i), GameModeSvg(i),

@@ -86,8 +86,10 @@ void BuildGameModeControls(SettingsMenuController* s, GameObject* column, const 
   s->GameModeText = AddLabel(Make("GameModeText", group, Centered({0, -130}, {600, 70})), "", 54, VALUE_COLOR);
   RoundIconButton("ButtonLeft", group, Centered({-300, 40}, {130, 130}), "ui/button_round_blue.svg", "icons/back.svg")
       ->onClick.AddListener(s, &SettingsMenuController::ButtonLeft_Clicked);
-  RoundIconButton("ButtonRight", group, Centered({300, 40}, {130, 130}), "ui/button_round_blue.svg", "icons/play.svg")
-      ->onClick.AddListener(s, &SettingsMenuController::ButtonRight_Clicked);
+  Button* right =
+      RoundIconButton("ButtonRight", group, Centered({300, 40}, {130, 130}), "ui/button_round_blue.svg", "icons/back.svg");
+  right->gameObject()->Find("Icon")->transform()->SetLocalScale({-1, 1, 1});  // the left arrow, mirrored
+  right->onClick.AddListener(s, &SettingsMenuController::ButtonRight_Clicked);
 }
 
 ToggleSwitch* BuildSwitch(GameObject* column, float y, const MenuArt& art) {
@@ -190,7 +192,7 @@ SettingsMenuController* Build(GameObject* canvas, const MenuArt& art, GameObject
   skin->onValueChanged.AddListener(s, &SettingsMenuController::SkinSlider_ValueChanged);
   s->SkinSlider = skin;
   BuildSkinPreview(s, column, 1440);
-  TextButton("ButtonSwapSides", column, FromTop(1440, {240, 130}, 310), "ui/button_plate_blue.svg", "Swap sides", 40)
+  TextButton("ButtonSwapSides", column, FromTop(1440, {290, 130}, 300), "ui/button_plate_blue.svg", "Swap sides", 36)
       ->onClick.AddListener(s, &SettingsMenuController::ButtonSwapSides_Clicked);
 
   DefaultControls::Resources box = res;

@@ -57,9 +57,9 @@ TEST_F(TournamentOptionsScene, StartAsTheStartButtonDoesAndOpenTheGameOverTheSet
   VornGameState::Player1WinCount = 3;
   VornGameState::Player2WinCount = 4;
   VornGameState::SkinIndex = 2;
+  StartUpOnTheMainMenu();
   HexRules rules;
   ASSERT_TRUE(rules.DoMoveWithChecks(game->gameState, {7, 7, 2}));
-  StartUpOnTheMainMenu();
   auto args = Args({"--mode", "1", "--size", "9", "--clock", "60", "--safe-move", "1"});
   TournamentOptions::Extract(args).StartTournament(*built.mainMenu, *built.settings);
   Frames(1);
