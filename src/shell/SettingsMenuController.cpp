@@ -107,6 +107,17 @@ void SettingsMenuController::Close() {
   if (AppServices::The && AppServices::The->MainMenu) AppServices::The->MainMenu->Show(this, nullptr);
 }
 
+bool SettingsMenuController::StartPlayerListOpen() const {
+  return StartPlayerModeDropDown && StartPlayerModeDropDown->IsExpanded();
+}
+
+void SettingsMenuController::Update() {
+  if (listWasOpen || StartPlayerListOpen()) return;
+  EscHandlerWindow::Update();
+}
+
+void SettingsMenuController::LateUpdate() { listWasOpen = StartPlayerListOpen(); }
+
 // ---- Handlers ----
 
 void SettingsMenuController::ButtonStart_Clicked() { StartNewGame(); }

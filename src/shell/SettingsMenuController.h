@@ -76,6 +76,9 @@ class SettingsMenuController : public EscHandlerWindow {
   void ReShow(EscHandlerWindow* closedChildWindow) override;
   // The back key: nothing is applied; the main menu comes up.
   void Close() override;
+  // The back key, unless the start-player list is open: then the key closes only the list.
+  void Update() override;
+  void LateUpdate() override;
 
   void ButtonStart_Clicked();
   void ButtonApplyAndBack_Clicked();
@@ -114,4 +117,9 @@ class SettingsMenuController : public EscHandlerWindow {
   void RefreshTableSizeText();
   void RefreshGameTimeLimitText();
   void OpenAfterTournament(EscHandlerWindow* popup, const char* name);
+  bool StartPlayerListOpen() const;
+
+  // Whether the start-player list was open at the end of the last frame (it may close itself on the
+  // back key before this screen looks in the frame of the press).
+  bool listWasOpen = false;
 };

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double W = PANORAMA_SIZE, H = PANORAMA_SIZE;
 constexpr double HORIZON = 700;
-constexpr int SKY_BANDS = 28;
+constexpr int SKY_BANDS = 48;
 constexpr double PI = 3.14159265358979;
 
 struct Rgb {
@@ -68,14 +68,15 @@ std::string Gradient(const std::string& id, Pick pick) {
 
 std::string Sky(std::string& defs) {
   std::string body;
-  // The last band reaches under the hills' lowest dips.
   const double band = HORIZON / SKY_BANDS;
   for (int i = 0; i < SKY_BANDS; ++i) {
     // Most of the change happens near the horizon.
     const double t = std::pow((i + 0.5) / SKY_BANDS, 2.2);
     const std::string id = "sky" + std::to_string(i);
     defs += Gradient(id, [t](const Stop& s) { return Mix(s.Zenith, s.Horizon, t); });
-    const double height = i + 1 == SKY_BANDS ? H - i * band : band + 1;
+    // Each band reaches down under the hills, so a band's lower edge lies on the next band, not on
+    // the seam between two.
+    const double height = H - i * band;
     body += "<rect x=\"0\" y=\"" + Num(i * band) + "\" width=\"" + Num(W) + "\" height=\"" + Num(height) +
             "\" fill=\"url(#" + id + ")\"/>";
   }

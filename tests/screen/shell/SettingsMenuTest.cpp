@@ -134,6 +134,19 @@ TEST_F(SettingsMenuTest, TheBackKeyDiscardsEveryChangeButKeepsASideSwap) {
   EXPECT_TRUE(VornGameState::SwapSides);
 }
 
+TEST_F(SettingsMenuTest, TheBackKeyOverTheOpenStartPlayerListClosesOnlyTheList) {
+  StartUpOnTheMainMenu();
+  OpenNewTournament();
+  TapObject(InSettings("StartPlayerModeDropDown"));
+  ASSERT_TRUE(Settings()->StartPlayerModeDropDown->IsExpanded());
+  Key(KeyCode::Escape);
+  EXPECT_FALSE(Settings()->StartPlayerModeDropDown->IsExpanded());
+  EXPECT_TRUE(Settings()->IsShown());
+  Key(KeyCode::Escape);
+  EXPECT_FALSE(Settings()->IsShown());
+  EXPECT_TRUE(Menu()->IsShown());
+}
+
 TEST_F(SettingsMenuTest, TheGameModeButtonsStopAtBothEnds) {
   StartUpOnTheMainMenu();
   OpenNewTournament();
