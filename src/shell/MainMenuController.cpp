@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RawImage.h"
 #include "screen/GameController.h"
+#include "shell/MenuSupport.h"
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/CommonMath.h"
 #include "toolkit/common/SpriteSelector.h"
@@ -22,15 +23,7 @@
 #error "VORN_DEBUG_CODE comes from the build (src/CMakeLists.txt)"
 #endif
 
-namespace {
-
-void PlayButtonAudio() {
-  if (AppServices::The) AppServices::The->PlayButtonAudio();
-}
-
-GameController* TheGameScreen() { return ProgramGlobal::The ? ProgramGlobal::The->GameController.Get() : nullptr; }
-
-}  // namespace
+using namespace MenuSupport;
 
 MainMenuController::MainMenuController() : tempvar(VORN_DEBUG_CODE) {}
 
@@ -116,9 +109,8 @@ void MainMenuController::RefreshBackground() { RefreshBackgroundAt(SecondsSinceL
 
 void MainMenuController::RefreshBackgroundAt(double secondsSinceMidnight) {
   if (!BackgroundImage) return;
-  Rect uv = BackgroundImage->uvRect();
+  Rect uv = WithScreenAspect(BackgroundImage->uvRect());
   uv.x = BackgroundX(secondsSinceMidnight);
-  uv.width = uv.height * static_cast<float>(Screen::width()) / static_cast<float>(CommonMath::AtLeast(Screen::height(), 1));
   BackgroundImage->SetUvRect(uv);
 }
 

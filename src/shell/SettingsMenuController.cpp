@@ -20,6 +20,7 @@
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
+#include "shell/MenuSupport.h"
 #include "shell/ProgramGlobal.h"
 #include "toolkit/common/CommonMath.h"
 #include "toolkit/common/DurationStringCache.h"
@@ -28,12 +29,6 @@
 #include "toolkit/controls/ToggleSwitch.h"
 
 namespace {
-
-void PlayButtonAudio() {
-  if (AppServices::The) AppServices::The->PlayButtonAudio();
-}
-
-GameController* TheGameScreen() { return ProgramGlobal::The ? ProgramGlobal::The->GameController.Get() : nullptr; }
 
 // Sets the flag for the lifetime of the guard and puts back what was there, so refreshes may nest.
 class Suppress {
@@ -49,6 +44,8 @@ class Suppress {
 };
 
 }  // namespace
+
+using namespace MenuSupport;
 
 VornGameState* SettingsMenuController::CurrentGame() {
   GameController* gc = TheGameScreen();
@@ -303,9 +300,7 @@ void SettingsMenuController::RefreshSkinControls() {
 
 void SettingsMenuController::RefreshBackground() {
   if (!BackgroundImage) return;
-  Rect uv = BackgroundImage->uvRect();
-  uv.width = uv.height * static_cast<float>(Screen::width()) / static_cast<float>(CommonMath::AtLeast(Screen::height(), 1));
-  BackgroundImage->SetUvRect(uv);
+  BackgroundImage->SetUvRect(WithScreenAspect(BackgroundImage->uvRect()));
 }
 
 // ---- Apply and start ----

@@ -30,6 +30,18 @@ class MainMenuTest : public MenusFixture {
   bool QuitPopupShown() const { return Menu()->QuitGamePopup->IsShown(); }
 };
 
+TEST_F(MainMenuTest, StartUpShowsTheMainMenuWithoutParentAndEveryOtherWindowHidden) {
+  StartUpOnTheMainMenu();
+  Frames(1);
+  EXPECT_TRUE(Menu()->IsShown());
+  EXPECT_EQ(Menu()->Parent(), nullptr);
+  EXPECT_FALSE(game->IsShown());
+  EXPECT_FALSE(Settings()->IsShown());
+  EXPECT_FALSE(Menu()->QuitGamePopup->IsShown());
+  EXPECT_EQ(built.program->TheMainMenu(), Menu());
+  EXPECT_EQ(built.program->TheSettingsMenu(), Settings());
+}
+
 TEST_F(MainMenuTest, ContinueIsShownOnlyWhenThereIsSomethingToContinue) {
   struct Case {
     const char* name;
