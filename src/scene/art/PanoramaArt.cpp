@@ -74,9 +74,9 @@ std::string Sky(std::string& defs) {
     const double t = std::pow((i + 0.5) / SKY_BANDS, 2.2);
     const std::string id = "sky" + std::to_string(i);
     defs += Gradient(id, [t](const Stop& s) { return Mix(s.Zenith, s.Horizon, t); });
-    // Each band reaches down under the hills, so a band's lower edge lies on the next band, not on
-    // the seam between two.
-    const double height = H - i * band;
+    // Each band reaches a little under the next, so no seam shows between them; the last one reaches
+    // under the hills' lowest dips.
+    const double height = i + 1 == SKY_BANDS ? H - i * band : band + 3;
     body += "<rect x=\"0\" y=\"" + Num(i * band) + "\" width=\"" + Num(W) + "\" height=\"" + Num(height) +
             "\" fill=\"url(#" + id + ")\"/>";
   }
@@ -127,8 +127,8 @@ std::string Cloud(double x, double y, double scale, double opacity) {
 // Hills whose outline repeats with the width (whole periods only), filled down to the bottom edge.
 std::string Hills(const std::string& fill, double base, double a1, int f1, double a2, int f2, double phase) {
   std::string d = "M0 " + Num(H);
-  for (int i = 0; i <= 64; ++i) {
-    const double x = W * i / 64;
+  for (int i = 0; i <= 160; ++i) {
+    const double x = W * i / 160;
     const double y = base + a1 * std::sin(2 * PI * f1 * x / W) + a2 * std::sin(2 * PI * f2 * x / W + phase);
     d += " L" + Num(x) + " " + Num(y);
   }

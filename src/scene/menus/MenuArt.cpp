@@ -60,8 +60,8 @@ MenuArt MenuArt::Load() {
                         R"(<circle cx="40" cy="40" r="31" fill="#e8ebf0"/>)");
   a.SettingsTile = Resources::TextureFromSvgText("menu/settings_tile", SettingsTileSvg(), {192, 192});
   if (a.SettingsTile) a.SettingsTile->SetWrapMode(TextureWrapMode::Repeat);
-  // Drawn for the height of the reference screen, which it fills.
-  a.Panorama = Resources::TextureFromSvgText("menu/panorama", PanoramaSvg(), {1024, 1024});
+  // Drawn for the height of the reference screen, which it fills, so it is not enlarged.
+  a.Panorama = Resources::TextureFromSvgText("menu/panorama", PanoramaSvg(), {1920, 1920});
   if (a.Panorama) a.Panorama->SetWrapMode(TextureWrapMode::Repeat);
   for (int i = 0; i < GAME_MODE_PICTURE_COUNT; ++i)
     a.GameModes.push_back(Resources::SpriteFromSvgText("gamemode/" + std::to_string(i), GameModeSvg(i),
