@@ -222,6 +222,21 @@ TEST_F(SettingsMenuTest, ThePreviewShowsTheChosenSkinAndTheSwapExchangesTheToken
   EXPECT_FALSE(one->Highlighted());
 }
 
+TEST_F(SettingsMenuTest, WithoutSkinsTheSkinControlsKeepWhatTheyShowAndTheLogSaysWhy) {
+  StartUpOnTheMainMenu();
+  OpenNewTournament();
+  Settings()->SkinSlider->SetValue(2);
+  ASSERT_EQ(TextOf("SkinIndexText"), "#3");
+  GameObject* empty = GameObject::Create("NoSkins", built.canvas);
+  Settings()->TableSkinFolder = empty;
+  ScopedLogCapture log;
+  Settings()->RefreshUI();
+  EXPECT_EQ(TextOf("SkinIndexText"), "#3");
+  bool said = false;
+  for (const LogEntry& e : log.Entries()) said = said || e.Message == "No table skins found.";
+  EXPECT_TRUE(said);
+}
+
 TEST(SettingsPopupChoice, OnlyAWonTournamentAsksAndTheRatePopupComesFirst) {
   using P = SettingsMenuController::PopupChoice;
   struct Case {
