@@ -2,6 +2,7 @@
 // pictures come from the art library.
 #include "scene/menus/MenuArt.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/ui/Resources.h"
@@ -20,20 +21,17 @@ Sprite* Drawing(const char* key, int w, int h, const std::string& shapes, Sprite
   return Resources::SpriteFromSvgText(key, Svg(w, h, shapes), {static_cast<float>(w), static_cast<float>(h)}, border);
 }
 
-// Hexagon outlines at the centre and, cut by the edges, at the four corners: tiles meet into whole ones.
+// One hexagon outline well inside the tile, on the screen's own clear colour: nothing crosses the tile's
+// edges, so the hairlines the software renderer may leave between tiles show nothing.
 std::string SettingsTileSvg() {
-  std::string s = R"(<rect x="0" y="0" width="192" height="192" fill="#141c3a"/>)";
-  auto hex = [](double cx, double cy) {
-    std::string d = "M";
-    const double r = 52;
-    for (int i = 0; i < 6; ++i) {
-      const double a = (60.0 * i + 30) * 3.14159265358979 / 180;
-      d += (i ? " L" : "") + std::to_string(cx + r * std::cos(a)) + " " + std::to_string(cy + r * std::sin(a));
-    }
-    return "<path d=\"" + d + " Z\" fill=\"none\" stroke=\"#26335e\" stroke-width=\"5\"/>";
-  };
-  for (auto [x, y] : {std::pair{96.0, 96.0}, {0.0, 0.0}, {192.0, 0.0}, {0.0, 192.0}, {192.0, 192.0}}) s += hex(x, y);
-  return Svg(192, 192, s);
+  std::string d = "M";
+  for (int i = 0; i < 6; ++i) {
+    const double a = (60.0 * i + 30) * 3.14159265358979 / 180;
+    d += (i ? " L" : "") + std::to_string(96 + 60 * std::cos(a)) + " " + std::to_string(96 + 60 * std::sin(a));
+  }
+  return Svg(192, 192,
+             R"(<rect x="0" y="0" width="192" height="192" fill="#0f142b"/>)"
+             "<path d=\"" + d + " Z\" fill=\"none\" stroke=\"#26335e\" stroke-width=\"5\"/>");
 }
 
 }  // namespace

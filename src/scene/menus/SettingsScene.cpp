@@ -192,7 +192,7 @@ SettingsMenuController* Build(GameObject* canvas, const MenuArt& art, GameObject
   skin->onValueChanged.AddListener(s, &SettingsMenuController::SkinSlider_ValueChanged);
   s->SkinSlider = skin;
   BuildSkinPreview(s, column, 1440);
-  TextButton("ButtonSwapSides", column, FromTop(1440, {290, 130}, 300), "ui/button_plate_blue.svg", "Swap sides", 36)
+  TextButton("ButtonSwapSides", column, FromTop(1440, {280, 130}, 315), "ui/button_plate_blue.svg", "Swap sides", 36)
       ->onClick.AddListener(s, &SettingsMenuController::ButtonSwapSides_Clicked);
 
   DefaultControls::Resources box = res;
