@@ -1,5 +1,6 @@
-// vorn: the game. Without options it opens the game window; `--mode N --size S --clock SEC
-// --safe-move 0|1` start a tournament, `--debug` switches debug mode on. `--showcase` runs the engine's
+// vorn: the game. Without options it opens the game window on the main menu; `--mode N --size S
+// --clock SEC --safe-move 0|1` skip the menus and start a tournament as the new-tournament screen's
+// start button would, `--debug` switches debug mode on. `--showcase` runs the engine's
 // showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
 // demonstration; --demo-dir DIR [--demo-prefix P] adds the demo recording tool (development builds).
 // The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
@@ -29,6 +30,8 @@
 #include "scene/GameScreenScene.h"
 #include "scene/popups/WindowScriptSteps.h"
 #include "screen/GameController.h"
+#include "shell/MainMenuController.h"
+#include "shell/SettingsMenuController.h"
 #include "shell/BackgroundSave.h"
 #include "shell/ProgramGlobal.h"
 #include "shell/TournamentOptions.h"
@@ -77,7 +80,7 @@ int RunGame(int argc, char** argv) {
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
-                                clips.Get(ClipLibrary::GAME_TIE)};
+                                clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
   GameScreenScene::Start(scene);
   // From here on (the saved game is loaded) an error that ends the program saves the game first.
@@ -86,10 +89,7 @@ int RunGame(int argc, char** argv) {
     scene.program->SaveGame();
   });
   SavedGameAtomicFile::RemoveStaleTemporaryFiles(GameController::lastGameFullFileName);
-  if (tournament.StartsTournament()) {
-    tournament.StartTournament(*scene.game);
-    scene.game->Show(nullptr, nullptr);
-  }
+  if (tournament.StartsTournament()) tournament.StartTournament(*scene.mainMenu, *scene.settings);
   if (tournament.debug) scene.program->SetIsDebug(true);
   if (demo.Given() && !DemoToolScene::Build({demo.dir, demo.prefix}, Application::isDevelopmentBuild()))
     std::cerr << "vorn: the demo recording tool (--demo-dir) exists only in development builds.\n";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioListener.h"
@@ -18,6 +19,9 @@
 #include "scene/art/SkinPalette.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
+#include "scene/menus/MainMenuScene.h"
+#include "scene/menus/MenuArt.h"
+#include "scene/menus/SettingsScene.h"
 #include "scene/popups/PopupScenes.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
@@ -27,7 +31,9 @@
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "toolkit/controls/ScrollRectEx.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
@@ -277,6 +283,13 @@ Built Build(const Clips& clips) {
   b.sounds->AudioSourceTemplate = sourceTemplate->AddComponent<AudioSource>();
   sound->AddComponent<AudioListener>();
   sound->SetActive(true);
+  // The music player finds its own source when it wakes.
+  GameObject* music = GameObject::Create("Music");
+  music->SetActive(false);
+  music->AddComponent<AudioSource>();
+  b.music = music->AddComponent<MusicManager>();
+  b.music->MusicAudioList = clips.MenuMusic;
+  music->SetActive(true);
 
   // The governor wakes once its readout (drawn in debug mode only) exists on the canvas.
   GameObject* fpsObject = GameObject::Create("FPS");
@@ -314,10 +327,16 @@ Built Build(const Clips& clips) {
   GameScreenHud::BuildAll(*gc, screen, {clips.GameWon, clips.GameLost, clips.GameTie});
   BuildDebugTools(*gc);
 
+  const MenuArt art = MenuArt::Load();
+  b.mainMenu = MainMenuScene::Build(canvas, art);
+  b.settings = SettingsScene::Build(canvas, art, skins, gc->TokenTemplate);
+
   BuildFpsReadout(b.fps, canvas);
   b.program = canvas->AddComponent<ProgramGlobal>();
   b.program->ButtonAudio = clips.Button;
   b.program->GameController = gc;
+  b.program->MainMenu = b.mainMenu;
+  b.program->SettingsMenu = b.settings;
   PopupScenes::Build(canvas, *b.program, b.fps);
   return b;
 }

@@ -24,7 +24,6 @@
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
 #include "screen/hud/GameOverPopupController.h"
-#include "shell/NewTournamentStandIn.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
 #include "windows/AppServices.h"
@@ -74,9 +73,6 @@ void GameController::ReShow(EscHandlerWindow* closedChildWindow) {
 void GameController::Close() {
   PauseGame();
   EscHandlerWindow::Close();
-  // Until the settings screen exists nothing lies below the game screen; the stand-in shows it again
-  // (a new tournament over a finished one), so the program never ends up with an empty screen.
-  if (!parent) NewTournamentStandIn::ReturnToGameScreen(*this);
 }
 
 void GameController::Update() {
@@ -147,12 +143,7 @@ void GameController::ButtonMainMenu_Clicked() {
   PauseGame();
   gameObject()->SetActive(false);
   AppServices* root = AppServices::The;
-  if (root && root->MainMenu) {
-    root->MainMenu->Show(this, nullptr);
-  } else {
-    // No main menu yet: the game screen is what exists, so it comes back at once.
-    NewTournamentStandIn::ReturnToGameScreen(*this);
-  }
+  if (root && root->MainMenu) root->MainMenu->Show(this, nullptr);
   if (root) root->PlayButtonAudio();
 }
 

@@ -1,9 +1,9 @@
 // ProgramGlobal: the application root on the canvas's root object, registered as ProgramGlobal::The
 // and, for the screens, as AppServices::The. At start-up it hides every window, fits the canvas to the
 // screen's shape, switches debug mode off outside the development environment, has the game screen
-// load the saved game and shows the first window (the game screen while there is no main menu).
-// Everywhere else it tells the platform, saves when the application is paused and when it quits; the
-// services the screens use (button sound, debug flag, volumes) come from AppServices.
+// load the saved game and shows the main menu. Everywhere else it tells the platform, saves when the
+// application is paused and when it quits, and refreshes the main menu on focus and resume; the
+// services the screens use (button sound, debug flag, volumes, the windows) come from AppServices.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@
 
 class EscHandlerWindow;
 class GameController;
+class MainMenuController;
+class SettingsMenuController;
 
 class ProgramGlobal : public AppServices {
  public:
@@ -27,8 +29,7 @@ class ProgramGlobal : public AppServices {
   // The drag threshold is this fraction of the screen height.
   static constexpr int DRAG_THRESHOLD_DIVISOR = 50;
 
-  // The game screen; the other windows are AppServices'. The menus and the sound popup are empty until
-  // their screens exist.
+  // The game screen; the other windows are AppServices'. The popups are empty until they are built.
   Ref<::GameController> GameController;
 
   std::string AppName = "Vorn";
@@ -45,6 +46,10 @@ class ProgramGlobal : public AppServices {
   static bool IsIOS();
   static bool IsAndroid();
   static bool IsOtherPlatform();
+
+  // The menus as their own classes (AppServices holds them as windows, for the screens below).
+  MainMenuController* TheMainMenu() const;
+  SettingsMenuController* TheSettingsMenu() const;
 
   void HandleAspectRatio();
   void RefreshLocalToWorldFactor();

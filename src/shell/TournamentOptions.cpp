@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "model/VornGameState.h"
-#include "screen/GameController.h"
+#include "shell/MainMenuController.h"
+#include "shell/SettingsMenuController.h"
 
 namespace {
 
@@ -54,13 +55,11 @@ TournamentOptions TournamentOptions::Extract(std::vector<std::string>& args) {
   return o;
 }
 
-void TournamentOptions::StartTournament(GameController& game) const {
-  VornGameState& g = game.gameState;
-  if (mode && *mode != g.GameModeIndex) g.SetAndApplyGameModeIndex(*mode);
-  if (clockSeconds) VornGameState::GameTimeLimit = *clockSeconds;
-  if (safeMove) VornGameState::SafeMove = *safeMove;
-  g.SetNextStartPlayer();
-  g.Reset(size ? *size : g.TableArraySize);
-  VornGameState::Player1WinCount = 0;
-  VornGameState::Player2WinCount = 0;
+void TournamentOptions::StartTournament(MainMenuController& menu, SettingsMenuController& settings) const {
+  settings.Show(&menu, nullptr);
+  if (mode) settings.tempGameModeIndex = *mode;
+  if (size) settings.tempTableArraySize = *size;
+  if (clockSeconds) settings.tempGameTimeLimit = *clockSeconds;
+  if (safeMove) settings.tempSafeMove = *safeMove;
+  settings.ButtonStart_Clicked();
 }

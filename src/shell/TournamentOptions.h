@@ -1,5 +1,5 @@
-// TournamentOptions: the command-line options that start a tournament until the settings screen
-// exists: --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
+// TournamentOptions: the command-line options that skip the menus (for tests and for players who want
+// to): --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
 // 0 for none), --safe-move 0|1, and --debug (debug mode on). Parsing takes them out of the argument
 // list and leaves everything else for the engine's options ("--size WxH" is the window's size).
 #pragma once
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class GameController;
+class MainMenuController;
+class SettingsMenuController;
 
 struct TournamentOptions {
   static constexpr int MIN_SIZE = 5;
@@ -27,8 +28,8 @@ struct TournamentOptions {
   // with a message naming the option for a missing or malformed value.
   static TournamentOptions Extract(std::vector<std::string>& args);
 
-  // Starts a fresh tournament on the game screen's game as the new-tournament screen would: the game
-  // mode, clock and safe move take the chosen values (unset ones keep theirs), the start player is
-  // chosen, the board is emptied at the chosen size and both win counts go back to 0.
-  void StartTournament(GameController& game) const;
+  // Does what the new-tournament screen's start button does with these values (unset ones keep what
+  // the screen shows): opened from the main menu, it starts a fresh tournament and opens the game
+  // screen with itself as the game screen's parent.
+  void StartTournament(MainMenuController& menu, SettingsMenuController& settings) const;
 };

@@ -11,6 +11,7 @@
 
 #include "scene/art/ArtCatalog.h"
 #include "scene/art/AvatarArt.h"
+#include "scene/art/PanoramaArt.h"
 #include "scene/art/SkinPalette.h"
 
 namespace arttest {
@@ -52,6 +53,7 @@ inline std::vector<std::pair<std::string, std::string>> AllPictures() {
   for (const SkinPalette& s : SkinPalette::All())
     for (const char* f : SkinPictures::ALL) out.emplace_back(s.PicturePath(f), ReadAsset(s.PicturePath(f)));
   for (int i = 0; i < AVATAR_COUNT; ++i) out.emplace_back("avatar " + std::to_string(i), AvatarSvg(i));
+  out.emplace_back("panorama", PanoramaSvg());
   return out;
 }
 

@@ -215,3 +215,54 @@ TEST_F(ScriptRunTest, DumpsAndScreenshotsMakeTheirFolders) {
 }
 
 }  // namespace
+
+// "**" stands for any depth below the object before it; of several matches only one may be active.
+class ScriptAnyDepthTest : public ::testing::Test {
+ protected:
+  ScriptAnyDepthTest() : engine(EngineOptions::Headless(200, 200)) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    menu = GameObject::Create("Menu", canvas);
+    GameObject* column = GameObject::Create("Column", menu);
+    deep = GameObject::Create("Start", GameObject::Create("Row", column));
+    direct = GameObject::Create("Back", menu);
+    // A second "Start" in another window, hidden: it does not count against the menu's one.
+    GameObject* other = GameObject::Create("Other", canvas);
+    hiddenTwin = GameObject::Create("Start", other);
+    other->SetActive(false);
+  }
+  GameObject* Find(const std::string& path, std::string* ambiguity = nullptr) {
+    std::string why;
+    GameObject* g = ScriptRunner::FindObject(engine.scene(), path, why);
+    if (ambiguity) *ambiguity = why;
+    return g;
+  }
+  Engine engine;
+  GameObject *menu = nullptr, *deep = nullptr, *direct = nullptr, *hiddenTwin = nullptr;
+};
+
+TEST_F(ScriptAnyDepthTest, MatchesAtAnyDepthIncludingNoneFromACanvasOrTheRoot) {
+  EXPECT_EQ(Find("Menu/**/Start"), deep);
+  EXPECT_EQ(Find("Canvas/Menu/**/Start"), deep);
+  EXPECT_EQ(Find("Menu/**/Back"), direct) << "no level between";
+  EXPECT_EQ(Find("**/Row/Start"), deep);
+  EXPECT_EQ(Find("Other/**/Start"), hiddenTwin) << "an inactive match serves when it is the only one";
+  EXPECT_EQ(Find("Menu/**/Nothing"), nullptr);
+  EXPECT_EQ(Find("Menu/**/Other"), nullptr) << "only below the object before it";
+}
+
+TEST_F(ScriptAnyDepthTest, TwoActiveMatchesFailTheStepNamingBoth) {
+  GameObject::Create("Start", direct);
+  std::string why;
+  EXPECT_EQ(Find("Menu/**/Start", &why), nullptr);
+  EXPECT_NE(why.find("Canvas/Menu/Column/Row/Start"), std::string::npos) << why;
+  EXPECT_NE(why.find("Canvas/Menu/Back/Start"), std::string::npos) << why;
+  auto runner = std::make_unique<ScriptRunner>(ScriptRunner::FromText("frames 1\ntap @Menu/**/Start\n", "t"));
+  ScriptRunner* r = runner.get();
+  engine.SetDriver(std::move(runner));
+  EXPECT_EQ(engine.Run(), 1);
+  EXPECT_EQ(r->failure().rfind("t:2: @Menu/**/Start matches more than one active object: ", 0), 0u) << r->failure();
+  // Hidden, the second one no longer counts.
+  direct->SetActive(false);
+  EXPECT_EQ(Find("Menu/**/Start"), deep);
+}

@@ -33,7 +33,9 @@
 #include "screen/GameController.h"
 #include "screen/ScreenTestSupport.h"
 #include "screen/TokenController.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "toolkit/fps/FPSController.h"
 
 // Events queued per frame; an empty queue gives quiet frames. The run never ends by itself.
@@ -75,7 +77,7 @@ class GameScreenFixture : public ::testing::Test {
     GameScreenScene::Clips clips{AudioTestScene::Clip("button", 0.1f), AudioTestScene::Clip("started", 0.1f),
                                  AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f, ERROR_LEVEL),
                                  AudioTestScene::Clip("won", 0.1f),    AudioTestScene::Clip("lost", 0.1f),
-                                 AudioTestScene::Clip("tie", 0.1f)};
+                                 AudioTestScene::Clip("tie", 0.1f),    {}};
     FPSController::ResetControllerCount();  // one scene per test: its governor is the first
     built = GameScreenScene::Build(clips);
     game = built.game;
@@ -122,8 +124,14 @@ class GameScreenFixture : public ::testing::Test {
     return o;
   }
 
-  // Start-up as the program runs it: loads the saved game and shows the game screen (no frame yet).
-  void StartUp() { GameScreenScene::Start(built); }
+  // Start-up as the program runs it: loads the saved game and shows the main menu (no frame yet).
+  void StartUpOnTheMainMenu() { GameScreenScene::Start(built); }
+  // Start-up, then on into the game screen as the main menu's continue button goes (the settings
+  // screen below it), so leaving the game lands on the settings screen.
+  void StartUp() {
+    StartUpOnTheMainMenu();
+    built.mainMenu->ButtonContinue_Clicked();
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame();
   }
@@ -194,6 +202,15 @@ class GameScreenFixture : public ::testing::Test {
         game->ButtonMainMenu_Clicked();
         break;
     }
+  }
+
+  // Back into the game screen from where leaving it landed: the settings screen's back button, or the
+  // main menu's continue button.
+  void ComeBack() {
+    if (built.settings->IsShown())
+      built.settings->ButtonApplyAndBack_Clicked();
+    else if (built.mainMenu->IsShown())
+      built.mainMenu->ButtonContinue_Clicked();
   }
 
   // Where a cell's centre is on screen now (origin lower left).

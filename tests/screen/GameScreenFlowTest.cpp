@@ -169,14 +169,15 @@ TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
     const VornAI* before = game->AI.get();
     const float left = Time::time();
     Leave(way);
-    // Until the menus exist the game screen comes straight back: a new opponent, a fresh search and
-    // a fresh wait from now.
+    EXPECT_FALSE(game->IsShown());
+    // Back at once: a new opponent, a fresh search and a fresh wait from now.
+    ComeBack();
     EXPECT_TRUE(game->IsShown());
     EXPECT_NE(game->AI.get(), before);
     UntilTheComputersTurn();
-    // The keys take effect in the frame after their press.
+    // The keys take effect in the frame after their press, and the way back follows their release.
     EXPECT_GE(game->triggerNextStateAbsoluteTime - left, 1.5f - 1e-4f);
-    EXPECT_LE(game->triggerNextStateAbsoluteTime - left, 1.5f + 3 * DT);
+    EXPECT_LE(game->triggerNextStateAbsoluteTime - left, 1.5f + 4 * DT);
     EXPECT_EQ(ComputerTokens(), 0);
     WaitForTheSearch();
     Seconds(1.6f);
@@ -213,10 +214,14 @@ TEST_F(GameScreenFlowTest, OneBackKeyClosesOnlyTheGiveUpQuestionAndTheScreenWait
   EXPECT_TRUE(game->IsShown());
   EXPECT_EQ(game->AI.get(), before);
   EXPECT_EQ(game->uiState, UIState::Player2Turn);
-  // Once the wait is over the back key leaves the screen, which comes straight back with a reset.
+  // Once the wait is over the back key leaves the screen for the settings screen; coming back resets
+  // the board.
   Frames(3);
   press(true);
   press(false);
+  EXPECT_FALSE(game->IsShown());
+  EXPECT_TRUE(built.settings->IsShown());
+  ComeBack();
   EXPECT_TRUE(game->IsShown());
   EXPECT_NE(game->AI.get(), before);
   EXPECT_EQ(TokenCount(), 1);

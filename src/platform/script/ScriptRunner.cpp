@@ -1,6 +1,7 @@
 // ScriptRunner: parsing and the step machine.
 #include "platform/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -278,11 +279,75 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
   return r;
 }
 
+namespace {
+
+std::vector<std::string_view> Segments(std::string_view path) {
+  std::vector<std::string_view> out;
+  while (true) {
+    const size_t slash = path.find('/');
+    out.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) return out;
+    path = path.substr(slash + 1);
+  }
+}
+
+// Every object below `at` that the segments from `i` on lead to; "**" takes no level or one more.
+void CollectMatches(GameObject* at, const std::vector<std::string_view>& segs, size_t i, std::vector<GameObject*>& out) {
+  if (i == segs.size()) {
+    if (std::find(out.begin(), out.end(), at) == out.end()) out.push_back(at);
+    return;
+  }
+  const bool anyDepth = segs[i] == "**";
+  if (anyDepth) CollectMatches(at, segs, i + 1, out);
+  for (int c = 0; c < at->childCount(); ++c) {
+    GameObject* child = at->GetChild(c);
+    if (anyDepth)
+      CollectMatches(child, segs, i, out);
+    else if (child->GetName() == segs[i])
+      CollectMatches(child, segs, i + 1, out);
+  }
+}
+
+}  // namespace
+
 GameObject* ScriptRunner::FindObject(Scene& scene, const std::string& path) {
-  if (GameObject* g = scene.Find(path)) return g;
-  for (int i = 0; i < scene.rootCount(); ++i)
-    if (GameObject* g = scene.GetRoot(i)->Find(path)) return g;
-  return nullptr;
+  std::string ambiguity;
+  return FindObject(scene, path, ambiguity);
+}
+
+GameObject* ScriptRunner::FindObject(Scene& scene, const std::string& path, std::string& ambiguity) {
+  ambiguity.clear();
+  if (path.find("**") == std::string::npos) {
+    if (GameObject* g = scene.Find(path)) return g;
+    for (int i = 0; i < scene.rootCount(); ++i)
+      if (GameObject* g = scene.GetRoot(i)->Find(path)) return g;
+    return nullptr;
+  }
+  const std::vector<std::string_view> segs = Segments(path);
+  std::vector<GameObject*> matches;
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    GameObject* root = scene.GetRoot(i);
+    if (segs[0] == root->GetName()) CollectMatches(root, segs, 1, matches);
+    CollectMatches(root, segs, 0, matches);
+  }
+  GameObject* active = nullptr;
+  for (GameObject* g : matches) {
+    if (!g->activeInHierarchy()) continue;
+    if (active) {
+      ambiguity = "@" + path + " matches more than one active object: " + active->GetPath() + " and " + g->GetPath();
+      return nullptr;
+    }
+    active = g;
+  }
+  if (active) return active;
+  return matches.empty() ? nullptr : matches.front();
+}
+
+GameObject* ScriptRunner::Locate(Scene& scene, const Step& s, const std::string& path) {
+  std::string ambiguity;
+  GameObject* go = FindObject(scene, path, ambiguity);
+  if (!go) Fail(s, ambiguity.empty() ? "no object at @" + path : ambiguity);
+  return go;
 }
 
 void ScriptRunner::Dump(Scene& scene, std::ostream& out) {
@@ -302,16 +367,16 @@ bool ScriptRunner::Resolve(Engine& engine, const Step& s, const Point& p, Vector
     out = {p.pixel.x, h - p.pixel.y};
     return true;
   }
-  GameObject* go = FindObject(engine.scene(), p.path);
-  if (!go) return Fail(s, "no object at @" + p.path);
+  GameObject* go = Locate(engine.scene(), s, p.path);
+  if (!go) return false;
   if (!go->activeInHierarchy()) return Fail(s, "@" + p.path + " is inactive");
   out = ScreenRectOf(go).center();
   return true;
 }
 
 bool ScriptRunner::ResolveSlide(Engine& engine, const Step& s) {
-  GameObject* go = FindObject(engine.scene(), s.a.path);
-  if (!go) return Fail(s, "no object at @" + s.a.path);
+  GameObject* go = Locate(engine.scene(), s, s.a.path);
+  if (!go) return false;
   if (!go->activeInHierarchy()) return Fail(s, "@" + s.a.path + " is inactive");
   Slider* slider = go->GetComponent<Slider>();
   if (!slider) return Fail(s, "@" + s.a.path + " is not a slider");
@@ -324,8 +389,9 @@ bool ScriptRunner::ResolveSlide(Engine& engine, const Step& s) {
 }
 
 bool ScriptRunner::ResolveEntry(Engine& engine, const Step& s, Vector2& out) {
-  GameObject* go = FindObject(engine.scene(), s.a.path);
-  Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
+  GameObject* go = Locate(engine.scene(), s, s.a.path);
+  if (!go) return false;
+  Dropdown* dropdown = go->GetComponent<Dropdown>();
   if (!dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
   if (!dropdown->IsExpanded()) return Fail(s, "@" + s.a.path + " did not open its list");
   GameObject* item = dropdown->FindShownItem(s.text);
@@ -350,9 +416,8 @@ bool ScriptRunner::ResolveEntry(Engine& engine, const Step& s, Vector2& out) {
 bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
   Scene& scene = engine.scene();
   auto object = [&](GameObject*& go) {
-    go = FindObject(scene, s.a.path);
-    if (!go) return Fail(s, "no object at @" + s.a.path);
-    return true;
+    go = Locate(scene, s, s.a.path);
+    return go != nullptr;
   };
   GameObject* go = nullptr;
   switch (s.kind) {
@@ -545,9 +610,10 @@ bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
       case Kind::Choose:
         // Opens the list with a tap (unless it is open), then taps the entry.
         if (phase == 0) {
-          GameObject* go = FindObject(engine.scene(), s.a.path);
-          Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
-          if (go && !dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
+          GameObject* go = Locate(engine.scene(), s, s.a.path);
+          if (!go) return false;
+          Dropdown* dropdown = go->GetComponent<Dropdown>();
+          if (!dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
           if (!Resolve(engine, s, s.a, from)) return false;
           if (!dropdown->IsExpanded()) {
             mouse(InputEventType::MouseMove, from);

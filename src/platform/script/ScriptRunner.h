@@ -1,7 +1,8 @@
 // ScriptRunner: runs a scripted session (docs/scripting.md) as the frame loop's driver. One step a
 // line; "#" starts a comment. Points are screen pixels with the origin at the top left, or @PATH for
 // the centre of a named object's rectangle on screen (a path of object names from the scene root or
-// from a canvas; @"A B/C" when names hold blanks). Steps that act take frames (a tap presses in one
+// from a canvas; @"A B/C" when names hold blanks; a "**" segment stands for any depth below the object
+// before it). Steps that act take frames (a tap presses in one
 // frame and releases in the next); checks and dumps take none. A failed expectation or an unknown
 // object prints the reason with the script's line and ends the run with status 1; the end of the
 // script or "quit" ends it with status 0.
@@ -67,8 +68,12 @@ class ScriptRunner : public FrameDriver {
   // Writes the active tree: one line per active object with its path, rectangle on screen
   // (x, y from the top left, width, height, pixels), text and interactable state.
   static void Dump(Scene& scene, std::ostream& out);
-  // The object at a path from the scene root or from any root (a canvas); nullptr when none.
+  // The object at a path from the scene root or from any root (a canvas); nullptr when none. A "**"
+  // segment matches any depth (none included) below the object before it; of several matches the one
+  // active in the hierarchy is taken, or the first when none is active. When two or more active objects
+  // match, the result is nullptr and `ambiguity` names two of them.
   static GameObject* FindObject(Scene& scene, const std::string& path);
+  static GameObject* FindObject(Scene& scene, const std::string& path, std::string& ambiguity);
 
   // A step "NAME @PATH" that the program above the engine adds (showing one of its windows, say),
   // taking no frame: run gets the object and answers an empty text, or the reason it failed. Steps are
@@ -85,6 +90,8 @@ class ScriptRunner : public FrameDriver {
   bool Fail(const Step& s, const std::string& reason);
   bool Finish();
   bool Resolve(Engine& engine, const Step& s, const Point& p, Vector2& out);
+  // The object at a path, or nullptr after failing the step (no such object, or two active ones).
+  GameObject* Locate(Scene& scene, const Step& s, const std::string& path);
   bool RunInstant(Engine& engine, const Step& s);
   // The slider's handle and the point of the wanted value (bottom-left origin).
   bool ResolveSlide(Engine& engine, const Step& s);

@@ -6,6 +6,9 @@
 
 #include "ai/VornAI.h"
 #include "screen/GameController.h"
+#include "screen/GameScreenFixture.h"
+#include "shell/MainMenuController.h"
+#include "shell/SettingsMenuController.h"
 #include "screen/ScreenTestSupport.h"
 #include "shell/TournamentOptions.h"
 
@@ -47,29 +50,43 @@ TEST(TournamentOptions, RefusesMissingAndMalformedValues) {
   }
 }
 
-TEST(TournamentOptions, StartsAFreshTournamentOnTheGame) {
-  ScreenStaticsGuard statics;
-  const StartPlayerModes mode = VornGameState::StartPlayerMode;
+class TournamentOptionsScene : public GameScreenFixture {};
+
+TEST_F(TournamentOptionsScene, StartAsTheStartButtonDoesAndOpenTheGameOverTheSettingsScreen) {
   VornGameState::StartPlayerMode = StartPlayerModes::Player1;
   VornGameState::Player1WinCount = 3;
   VornGameState::Player2WinCount = 4;
-  GameController game;
+  VornGameState::SkinIndex = 2;
+  StartUpOnTheMainMenu();
   HexRules rules;
-  ASSERT_TRUE(rules.DoMoveWithChecks(game.gameState, {7, 7, 2}));
+  ASSERT_TRUE(rules.DoMoveWithChecks(game->gameState, {7, 7, 2}));
   auto args = Args({"--mode", "1", "--size", "9", "--clock", "60", "--safe-move", "1"});
-  TournamentOptions::Extract(args).StartTournament(game);
-  EXPECT_EQ(game.gameState.GameModeIndex, 1);
-  EXPECT_EQ(game.gameState.Player2Type, PlayerType::Human);
-  EXPECT_TRUE(game.gameState.Player2UpsideDownIfHuman);
-  EXPECT_EQ(game.gameState.TableArraySize, 9);
-  EXPECT_TRUE(game.gameState.MoveList.empty());
+  TournamentOptions::Extract(args).StartTournament(*built.mainMenu, *built.settings);
+  Frames(1);
+  EXPECT_EQ(game->gameState.GameModeIndex, 1);
+  EXPECT_EQ(game->gameState.Player2Type, PlayerType::Human);
+  EXPECT_TRUE(game->gameState.Player2UpsideDownIfHuman);
+  EXPECT_EQ(game->gameState.TableArraySize, 9);
+  EXPECT_TRUE(game->gameState.MoveList.empty());
   EXPECT_EQ(VornGameState::GameTimeLimit, 60);
-  EXPECT_NEAR(game.gameState.Player1TimeLeft, 60, 0.01f);
+  EXPECT_NEAR(game->gameState.Player1TimeLeft, 60, 0.1f);
   EXPECT_TRUE(VornGameState::SafeMove);
-  EXPECT_EQ(game.gameState.ActPlayer, 1);
+  EXPECT_EQ(game->gameState.ActPlayer, 1);
   EXPECT_EQ(VornGameState::Player1WinCount, 0);
   EXPECT_EQ(VornGameState::Player2WinCount, 0);
-  VornGameState::StartPlayerMode = mode;
+  EXPECT_EQ(VornGameState::SkinIndex, 2) << "an option not given keeps its value";
+  EXPECT_TRUE(game->IsShown());
+  EXPECT_FALSE(built.mainMenu->IsShown());
+  EXPECT_FALSE(built.settings->IsShown());
+  EXPECT_EQ(game->Parent(), built.settings) << "leaving the game lands on the settings screen";
+  EXPECT_EQ(built.settings->Parent(), built.mainMenu);
+}
+
+TEST_F(TournamentOptionsScene, ABoardSizeOffTheSlidersListIsKept) {
+  StartUpOnTheMainMenu();
+  auto args = Args({"--size", "8"});
+  TournamentOptions::Extract(args).StartTournament(*built.mainMenu, *built.settings);
+  EXPECT_EQ(game->gameState.TableArraySize, 8);
 }
 
 }  // namespace
