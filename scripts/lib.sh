@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  fonts-dejavu-core nlohmann-json3-dev)
+  fonts-dejavu-core nlohmann-json3-dev libcli11-dev)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang libclang-rt-14-dev)
 

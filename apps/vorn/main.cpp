@@ -1,10 +1,6 @@
-// vorn: the game. Without options it opens the game window; `--mode N --size S --clock SEC
-// --safe-move 0|1` start a tournament, `--debug` switches debug mode on. `--showcase` runs the engine's
-// showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
-// demonstration. The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
-// --script FILE) apply to the game and the showcase.
+// vorn: the game. Without options it opens the game window; the options (VornOptions, `vorn --help`)
+// start a tournament, run it headless with a script, or run one of the tools instead.
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <mutex>
@@ -12,9 +8,11 @@
 #include <vector>
 
 #include "TerminalDemo.h"
+#include "VornOptions.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
 #include "platform/app/Engine.h"
+#include "platform/app/Application.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
@@ -28,12 +26,6 @@
 
 namespace {
 
-bool HasFlag(int argc, char** argv, const char* flag) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], flag) == 0) return true;
-  return false;
-}
-
 bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
 void ExplainHeadless() {
@@ -43,12 +35,13 @@ void ExplainHeadless() {
                "      or in a virtual display: xvfb-run -a vorn\n";
 }
 
-int RunGame(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  const TournamentOptions tournament = TournamentOptions::Extract(args);
-  std::vector<char*> rest;
-  for (std::string& a : args) rest.push_back(a.data());
-  const EngineOptions options = EngineOptions::Parse(static_cast<int>(rest.size()), rest.data());
+int PrintPaths(const EngineOptions& options) {
+  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+  std::cout << "assets: " << Resources::AssetsFolder() << "\ndata: " << Application::persistentDataPath() << "\n";
+  return 0;
+}
+
+int RunGame(const EngineOptions& options, const TournamentOptions& tournament) {
   if (!options.headless && !HasDisplay()) {
     ExplainHeadless();
     return 2;
@@ -93,20 +86,19 @@ int RunGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (IsPlaySoundsCommand(argc, argv)) return RunPlaySounds(argc, argv);
-  if (HasFlag(argc, argv, "--terminal")) {
-    std::vector<char*> demo;
-    for (int i = 0; i < argc; ++i)
-      if (std::strcmp(argv[i], "--terminal") != 0) demo.push_back(argv[i]);
-    return RunTerminalDemo(static_cast<int>(demo.size()), demo.data());
-  }
-  const bool showcase = HasFlag(argc, argv, "--showcase");
+  VornOptions o;
+  if (auto status = ParseVornOptions(argc, argv, o, std::cout, std::cerr)) return *status;
   try {
-    if (showcase) return RunShowcase(EngineOptions::Parse(argc, argv), &BuildControlsShowcase);
-    return RunGame(argc, argv);
+    switch (o.run) {
+      case VornOptions::Run::Terminal: return RunTerminalDemo(o.terminal);
+      case VornOptions::Run::Paths: return PrintPaths(o.engine);
+      case VornOptions::Run::Sounds: return RunPlaySounds(o.sounds, o.engine);
+      case VornOptions::Run::Showcase: return RunShowcase(o.engine, &BuildControlsShowcase);
+      case VornOptions::Run::Game: return RunGame(o.engine, o.tournament);
+    }
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
-    if (!HasDisplay() && !HasFlag(argc, argv, "--headless")) ExplainHeadless();
-    return 2;
+    if (!HasDisplay() && !o.engine.headless) ExplainHeadless();
   }
+  return 2;
 }

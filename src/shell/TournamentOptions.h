@@ -1,12 +1,9 @@
 // TournamentOptions: the command-line options that start a tournament until the settings screen
 // exists: --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
-// 0 for none), --safe-move 0|1, and --debug (debug mode on). Parsing takes them out of the argument
-// list and leaves everything else for the engine's options ("--size WxH" is the window's size).
+// 0 for none), --safe-move 0|1, and --debug (debug mode on). The program's option table fills them.
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 class GameController;
 
@@ -22,10 +19,6 @@ struct TournamentOptions {
 
   // True when a tournament is to be started (any of the four game options given).
   bool StartsTournament() const { return mode || size || clockSeconds || safeMove; }
-
-  // Removes the recognised options from args (args[0], the program, stays). Throws std::runtime_error
-  // with a message naming the option for a missing or malformed value.
-  static TournamentOptions Extract(std::vector<std::string>& args);
 
   // Starts a fresh tournament on the game screen's game as the new-tournament screen would: the game
   // mode, clock and safe move take the chosen values (unset ones keep theirs), the start player is
