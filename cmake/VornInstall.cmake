@@ -21,7 +21,7 @@ foreach(_program vorn vorn-cli)
   endif()
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${_share}/vorn
-        PATTERN tools EXCLUDE PATTERN README.md EXCLUDE)
+        PATTERN tools EXCLUDE REGEX "/assets/README\\.md$" EXCLUDE)
 
 configure_file(${_pkg}/vorn.desktop.in ${_out}/${VORN_APP_ID}.desktop @ONLY)
 configure_file(${_pkg}/vorn.metainfo.xml.in ${_out}/${VORN_APP_ID}.metainfo.xml @ONLY)
