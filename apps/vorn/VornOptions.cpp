@@ -163,10 +163,13 @@ void FinishVornOptions(const CLI::App& app, VornOptions& o) {
       o.tournament.size = std::stoi(size);
   }
   if (o.engine.headless && o.engine.fixedDt == 0) o.engine.fixedDt = 1.0f / 60;
+  o.engine.iconFile = "app/icon.svg";
 
   if (app.count("--showcase")) o.run = VornOptions::Run::Showcase;
   if (app.count("--paths")) o.run = VornOptions::Run::Paths;
   if (o.sounds.Requested()) o.run = VornOptions::Run::Sounds;
+  // Only the player's own game remembers where its window was; a scripted run opens as its script expects.
+  o.engine.rememberWindowPlace = o.run == VornOptions::Run::Game && o.engine.scriptPath.empty();
   if (app.count("--terminal")) {
     o.run = VornOptions::Run::Terminal;
     if (o.engine.hasSeed) o.terminal.Seed = o.engine.seed;

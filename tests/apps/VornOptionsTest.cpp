@@ -94,6 +94,12 @@ TEST(VornOptions, GoodValuesLandInTheirFields) {
       {{"--write-wavs", "out", "--play-sounds"}, [](auto& o) { return o.sounds.Play && o.sounds.WavDir == "out"; },
        "export, then play"},
       {{"--paths", "--data-dir", "d"}, [](auto& o) { return o.run == VornOptions::Run::Paths; }, "paths"},
+      {{"--mode", "2"}, [](auto& o) { return o.engine.rememberWindowPlace && o.engine.iconFile == "app/icon.svg"; },
+       "the game's window remembers its place and has the icon"},
+      {{"--script", "s.vscript"}, [](auto& o) { return !o.engine.rememberWindowPlace; },
+       "a scripted run opens as its script expects"},
+      {{"--showcase"}, [](auto& o) { return !o.engine.rememberWindowPlace && !o.engine.iconFile.empty(); },
+       "the showcase does not move the game's window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

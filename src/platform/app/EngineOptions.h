@@ -13,6 +13,8 @@ struct EngineOptions {
   int width = 0, height = 0;  // 0: 540 x 960 (window points; headless pixels)
   std::string scriptPath;
   std::string title = "Vorn";
+  std::string iconFile;              // the window's icon, an SVG in the assets folder; empty: none
+  bool rememberWindowPlace = false;  // the window opens where it was closed (Window.ini in the data folder)
 
   // A headless run of width x height pixels stepped by 1/60 s (tests, benchmarks).
   static EngineOptions Headless(int width, int height);
