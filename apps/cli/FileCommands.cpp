@@ -1,6 +1,7 @@
 // vorn-cli's commands on saved-game files: check that a file loads, re-save it in the program's own
 // layout, and show what it holds. Each prints one JSON object on one line.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -65,15 +66,23 @@ json GameJson(const VornGameState& s) {
           {"Moves", moves}};
 }
 
-CliRun DeclareCheck(CLI::App& command) {
+// Declares FILE and runs body on the game it holds; a file that does not load is refused as check
+// refuses it.
+CliRun OnLoadedFile(CLI::App& command, std::function<int(const VornGameState&)> body) {
   auto file = std::make_shared<std::string>();
   command.add_option("FILE", *file, "the saved game")->required();
-  return [file] {
+  return [file, body = std::move(body)] {
     VornGameState state;
     if (!LoadOrReport(*file, state)) return 1;
+    return body(state);
+  };
+}
+
+CliRun DeclareCheck(CLI::App& command) {
+  return OnLoadedFile(command, [](const VornGameState&) {
     Print({{"ok", true}, {"error", ""}});
     return 0;
-  };
+  });
 }
 
 CliRun DeclareResave(CLI::App& command) {
@@ -98,14 +107,10 @@ CliRun DeclareResave(CLI::App& command) {
 }
 
 CliRun DeclareShow(CLI::App& command) {
-  auto file = std::make_shared<std::string>();
-  command.add_option("FILE", *file, "the saved game")->required();
-  return [file] {
-    VornGameState state;
-    if (!LoadOrReport(*file, state)) return 1;
+  return OnLoadedFile(command, [](const VornGameState& state) {
     Print({{"ok", true}, {"options", OptionsJson()}, {"game", GameJson(state)}, {"board", AsciiBoard(state)}});
     return 0;
-  };
+  });
 }
 
 CliRegistrar check("check", "Check that a saved game loads as the game would load it.",
