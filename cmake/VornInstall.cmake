@@ -9,6 +9,8 @@ set(VORN_APP_ID "org.example.Vorn" CACHE STRING
 set(VORN_RELEASE_DATE "2026-12-26" CACHE STRING "Date of this version's release (metainfo)")
 set(VORN_SCREENSHOT_BASE "https://vorn.example.org/screenshots" CACHE STRING
     "Where packaging/screenshots are published (metainfo screenshot addresses)")
+# packaging/screenshots/game.png is a headless scripted run's screenshot (540 x 960, a game against
+# "Novice" after five moves each).
 
 set(_pkg ${CMAKE_SOURCE_DIR}/packaging)
 set(_out ${CMAKE_BINARY_DIR}/packaging)
