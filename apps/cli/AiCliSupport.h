@@ -55,9 +55,12 @@ inline void AddSeed(CLI::App& command, uint32_t& seed) {
       ->check(CommandLine::WholeNumber(0, 4294967295LL));
 }
 
-// A computer level, required.
-inline void AddLevel(CLI::App& command, const char* name, int& level, const char* help) {
-  command.add_option(name, level, help)
+// A computer level, required; the help names the levels.
+inline void AddLevel(CLI::App& command, const char* name, int& level, const std::string& help) {
+  std::string levels;
+  for (int i = 0; i < LevelConstants::LEVEL_COUNT; ++i)
+    levels += (i ? ", " : ": ") + std::to_string(i) + " " + LevelConstants::Names[static_cast<size_t>(i)];
+  command.add_option(name, level, help + levels)
       ->type_name("L")
       ->required()
       ->check(CommandLine::WholeNumber(0, LevelConstants::LEVEL_COUNT - 1));
