@@ -39,6 +39,21 @@ class Formatter : public CLI::Formatter {
   }
 };
 
+// CLI11 says "--seed: 1 required N missing" for an option given without its value.
+std::string Explained(const CLI::App& app, const CLI::ParseError& e) {
+  const std::string what = e.what();
+  const size_t colon = what.find(':');
+  if (!dynamic_cast<const CLI::ArgumentMismatch*>(&e) || colon == std::string::npos ||
+      what.find(" missing", colon) == std::string::npos)
+    return what;
+  const std::string name = what.substr(0, colon);
+  const CLI::Option* option = app.get_option_no_throw(name);
+  for (const CLI::App* sub : app.get_subcommands())
+    if (!option) option = sub->get_option_no_throw(name);
+  if (!option || option->get_type_name().empty()) return what;
+  return name + " needs a value: " + option->get_type_name();
+}
+
 }  // namespace
 
 bool ParseWholeNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -90,7 +105,7 @@ std::optional<int> Parse(CLI::App& app, int argc, const char* const* argv, std::
     // A subcommand's refusal names the subcommand, so its own --help is the one to point to.
     std::string name = app.get_name();
     for (const CLI::App* sub : app.get_subcommands()) name += " " + sub->get_name();
-    err << name << ": " << e.what() << "\nRun \"" << name << " --help\" for the options.\n";
+    err << name << ": " << Explained(app, e) << "\nRun \"" << name << " --help\" for the options.\n";
     return USAGE_ERROR;
   }
   return 0;

@@ -42,7 +42,7 @@ expect 2 err '--depth: takes an even number' "$cli" best "$games/full.xml" --lev
 expect 2 err '--depth: takes a whole number from 2 to 16' "$cli" best "$games/full.xml" --level 1 --depth 18
 expect 2 err '--nth: takes a whole number' "$cli" best "$games/full.xml" --level 1 --nth 0
 expect 2 err '--seed: takes a whole number' "$cli" eval "$games/full.xml" --seed x
-expect 2 err '--seed' "$cli" eval "$games/full.xml" --seed
+expect 2 err '--seed needs a value: S' "$cli" eval "$games/full.xml" --seed
 expect 2 err '--exclude: not a whole number' "$cli" moves "$games/full.xml" --exclude "1,x"
 expect 2 err '--exclude: cell without a comma' "$cli" moves "$games/full.xml" --exclude "1;2"
 expect 2 err '--games is required' "$cli" selfplay --p1 0 --p2 0
