@@ -4,15 +4,13 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
-#include <string>
-#include <vector>
 
 #include "TerminalDemo.h"
 #include "VornOptions.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
-#include "platform/app/Engine.h"
 #include "platform/app/Application.h"
+#include "platform/app/Engine.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
