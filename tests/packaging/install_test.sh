@@ -26,6 +26,12 @@ for size in 48 64 128 256; do
   [ "$dims" = "${size}x${size}" ] || fail "the ${size}px icon is $dims"
 done
 [ -d "$share/vorn/tools" ] && fail "the picture tools were installed"
+if command -v help2man >/dev/null; then
+  for page in vorn vorn-cli; do
+    gzip -dc "$share/man/man6/$page.6.gz" 2>/dev/null | grep -q "Print the name and version" || fail "no manual page for $page"
+  done
+fi
+grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "the desktop entry names another icon"
 
 version=$(sed -n 's/^project(Vorn VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 [ "$("$prefix/bin/vorn" --version)" = "vorn $version" ] || fail "installed vorn --version"
