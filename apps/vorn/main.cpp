@@ -1,49 +1,36 @@
-// vorn: the game. Without options it opens the game window on the main menu; `--mode N --size S
-// --clock SEC --safe-move 0|1` skip the menus and start a tournament as the new-tournament screen's
-// start button would, `--debug` switches debug mode on. `--showcase` runs the engine's
-// showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
-// demonstration; --demo-dir DIR [--demo-prefix P] adds the demo recording tool (development builds).
-// The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
-// --script FILE) apply to the game and the showcase.
+// vorn: the game. Without options it opens the game window on the main menu; the options (VornOptions,
+// `vorn --help`) skip the menus and start a tournament as the new-tournament screen's start button
+// would, run it headless with a script, add the demo recording tool, or run one of the tools instead.
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <mutex>
-#include <string>
-#include <vector>
 
-#include "DemoOptions.h"
 #include "TerminalDemo.h"
+#include "VornOptions.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
-#include "model/SavedGameAtomicFile.h"
+#include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "model/SavedGameAtomicFile.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/app/QuitSignal.h"
 #include "platform/app/SaveOnException.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
-#include "platform/app/Application.h"
 #include "scene/DemoToolScene.h"
 #include "scene/GameScreenScene.h"
 #include "scene/popups/WindowScriptSteps.h"
 #include "screen/GameController.h"
-#include "shell/MainMenuController.h"
-#include "shell/SettingsMenuController.h"
 #include "shell/BackgroundSave.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "shell/TournamentOptions.h"
 #include "toolkit/showcase/ControlsShowcase.h"
 
 namespace {
-
-bool HasFlag(int argc, char** argv, const char* flag) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], flag) == 0) return true;
-  return false;
-}
 
 bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
@@ -54,13 +41,13 @@ void ExplainHeadless() {
                "      or in a virtual display: xvfb-run -a vorn\n";
 }
 
-int RunGame(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  const TournamentOptions tournament = TournamentOptions::Extract(args);
-  const DemoOptions demo = DemoOptions::Extract(args);
-  std::vector<char*> rest;
-  for (std::string& a : args) rest.push_back(a.data());
-  const EngineOptions options = EngineOptions::Parse(static_cast<int>(rest.size()), rest.data());
+int PrintPaths(const EngineOptions& options) {
+  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+  std::cout << "assets: " << Resources::AssetsFolder() << "\ndata: " << Application::persistentDataPath() << "\n";
+  return 0;
+}
+
+int RunGame(const EngineOptions& options, const TournamentOptions& tournament, const DemoOptions& demo) {
   if (!options.headless && !HasDisplay()) {
     ExplainHeadless();
     return 2;
@@ -117,24 +104,22 @@ int RunGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (IsPlaySoundsCommand(argc, argv)) return RunPlaySounds(argc, argv);
-  if (HasFlag(argc, argv, "--terminal")) {
-    std::vector<char*> demo;
-    for (int i = 0; i < argc; ++i)
-      if (std::strcmp(argv[i], "--terminal") != 0) demo.push_back(argv[i]);
-    return RunTerminalDemo(static_cast<int>(demo.size()), demo.data());
-  }
-  const bool showcase = HasFlag(argc, argv, "--showcase");
+  VornOptions o;
+  if (auto status = ParseVornOptions(argc, argv, o, std::cout, std::cerr)) return *status;
   try {
-    if (showcase) return RunShowcase(EngineOptions::Parse(argc, argv), &BuildControlsShowcase);
-    return RunGame(argc, argv);
+    switch (o.run) {
+      case VornOptions::Run::Terminal: return RunTerminalDemo(o.terminal);
+      case VornOptions::Run::Paths: return PrintPaths(o.engine);
+      case VornOptions::Run::Sounds: return RunPlaySounds(o.sounds, o.engine);
+      case VornOptions::Run::Showcase: return RunShowcase(o.engine, &BuildControlsShowcase);
+      case VornOptions::Run::Game: return RunGame(o.engine, o.tournament, o.demo);
+    }
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
-    if (!HasDisplay() && !HasFlag(argc, argv, "--headless")) ExplainHeadless();
-    return 2;
+    if (!HasDisplay() && !o.engine.headless) ExplainHeadless();
   } catch (...) {
     // Caught so that the stack unwinds and the game is saved on the way.
     std::cerr << "vorn: ended by an unknown error\n";
-    return 2;
   }
+  return 2;
 }

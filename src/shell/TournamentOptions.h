@@ -1,12 +1,9 @@
 // TournamentOptions: the command-line options that skip the menus (for tests and for players who want
 // to): --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
-// 0 for none), --safe-move 0|1, and --debug (debug mode on). Parsing takes them out of the argument
-// list and leaves everything else for the engine's options ("--size WxH" is the window's size).
+// 0 for none), --safe-move 0|1, and --debug (debug mode on). The program's option table fills them.
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 class MainMenuController;
 class SettingsMenuController;
@@ -23,10 +20,6 @@ struct TournamentOptions {
 
   // True when a tournament is to be started (any of the four game options given).
   bool StartsTournament() const { return mode || size || clockSeconds || safeMove; }
-
-  // Removes the recognised options from args (args[0], the program, stays). Throws std::runtime_error
-  // with a message naming the option for a missing or malformed value.
-  static TournamentOptions Extract(std::vector<std::string>& args);
 
   // Does what the new-tournament screen's start button does with these values (unset ones keep what
   // the screen shows): opened from the main menu, it starts a fresh tournament and opens the game

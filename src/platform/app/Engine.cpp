@@ -19,18 +19,30 @@
 
 namespace {
 Engine* currentEngine = nullptr;
+
+SdlWindowSetup WindowSetup(const EngineOptions& o, int width, int height) {
+  SdlWindowSetup setup;
+  setup.title = o.title;
+  setup.width = width;
+  setup.height = height;
+  setup.sizeGiven = o.width > 0;
+  if (!o.iconFile.empty()) setup.iconSvg = Resources::AssetsFolder() + "/" + o.iconFile;
+  if (o.rememberWindowPlace) setup.placeFile = Application::persistentDataPath() + "/" + WindowPlace::FILE_NAME;
+  return setup;
 }
+}  // namespace
 
 Engine* Engine::current() { return currentEngine; }
 
 Engine::Engine(const EngineOptions& options) : opts(options) {
   int w = opts.width > 0 ? opts.width : 540, h = opts.height > 0 ? opts.height : 960;
   Application::SetHeadless(opts.headless);
+  // The data folder first: the window's remembered place lies in it.
+  if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
   if (opts.headless)
     backendPtr = std::make_unique<HeadlessBackend>(w, h);
   else
-    backendPtr = std::make_unique<SdlBackend>(opts.title, w, h);
-  if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
+    backendPtr = std::make_unique<SdlBackend>(WindowSetup(opts, w, h));
   if (opts.hasSeed) Application::SetRandomSeed(opts.seed);
   Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
   Screen::SetRefreshRate(backendPtr->refreshRate());

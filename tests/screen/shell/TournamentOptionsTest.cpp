@@ -1,8 +1,6 @@
-// The command-line options that start a tournament: what is taken out of the arguments, what is left
-// for the engine, the refusals, and the tournament they start.
+// The command-line options that start a tournament: the tournament they start through the
+// new-tournament screen (their parsing is tested with the program's other options, tests/apps).
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "ai/VornAI.h"
 #include "screen/GameController.h"
@@ -14,42 +12,6 @@
 
 namespace {
 
-std::vector<std::string> Args(std::initializer_list<const char*> a) {
-  std::vector<std::string> v{"vorn"};
-  v.insert(v.end(), a.begin(), a.end());
-  return v;
-}
-
-TEST(TournamentOptions, TakesItsOwnOptionsAndLeavesTheEnginesOnes) {
-  auto args = Args({"--headless", "--mode", "4", "--size", "11", "--clock", "300", "--safe-move", "0", "--debug",
-                    "--size", "1080x1920", "--script", "x.vscript"});
-  const TournamentOptions o = TournamentOptions::Extract(args);
-  EXPECT_EQ(o.mode, 4);
-  EXPECT_EQ(o.size, 11);
-  EXPECT_EQ(o.clockSeconds, 300);
-  EXPECT_EQ(o.safeMove, false);
-  EXPECT_TRUE(o.debug);
-  EXPECT_TRUE(o.StartsTournament());
-  EXPECT_EQ(args, Args({"--headless", "--size", "1080x1920", "--script", "x.vscript"}));
-
-  auto plain = Args({"--debug"});
-  const TournamentOptions d = TournamentOptions::Extract(plain);
-  EXPECT_FALSE(d.StartsTournament()) << "debug mode alone keeps the saved game";
-  EXPECT_EQ(plain, Args({}));
-}
-
-TEST(TournamentOptions, RefusesMissingAndMalformedValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      Args({"--mode"}),         Args({"--mode", "7"}),    Args({"--mode", "-1"}),  Args({"--size", "4"}),
-      Args({"--size", "100"}),  Args({"--clock", "ten"}), Args({"--clock", "-5"}), Args({"--safe-move", "2"}),
-      Args({"--size", "15.5"}), Args({"--mode", "2x"}),
-  };
-  for (auto args : bad) {
-    SCOPED_TRACE(args[1] + (args.size() > 2 ? " " + args[2] : std::string()));
-    EXPECT_THROW(TournamentOptions::Extract(args), std::runtime_error);
-  }
-}
-
 class TournamentOptionsScene : public GameScreenFixture {};
 
 TEST_F(TournamentOptionsScene, StartAsTheStartButtonDoesAndOpenTheGameOverTheSettingsScreen) {
@@ -60,8 +22,13 @@ TEST_F(TournamentOptionsScene, StartAsTheStartButtonDoesAndOpenTheGameOverTheSet
   StartUpOnTheMainMenu();
   HexRules rules;
   ASSERT_TRUE(rules.DoMoveWithChecks(game->gameState, {7, 7, 2}));
-  auto args = Args({"--mode", "1", "--size", "9", "--clock", "60", "--safe-move", "1"});
-  TournamentOptions::Extract(args).StartTournament(*built.mainMenu, *built.settings);
+  // As the command line's option table fills them (its parsing is tested with the other options).
+  TournamentOptions options;
+  options.mode = 1;
+  options.size = 9;
+  options.clockSeconds = 60;
+  options.safeMove = true;
+  options.StartTournament(*built.mainMenu, *built.settings);
   Frames(1);
   EXPECT_EQ(game->gameState.GameModeIndex, 1);
   EXPECT_EQ(game->gameState.Player2Type, PlayerType::Human);
@@ -84,8 +51,9 @@ TEST_F(TournamentOptionsScene, StartAsTheStartButtonDoesAndOpenTheGameOverTheSet
 
 TEST_F(TournamentOptionsScene, ABoardSizeOffTheSlidersListIsKept) {
   StartUpOnTheMainMenu();
-  auto args = Args({"--size", "8"});
-  TournamentOptions::Extract(args).StartTournament(*built.mainMenu, *built.settings);
+  TournamentOptions options;
+  options.size = 8;
+  options.StartTournament(*built.mainMenu, *built.settings);
   EXPECT_EQ(game->gameState.TableArraySize, 8);
 }
 
