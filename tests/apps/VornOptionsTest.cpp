@@ -100,6 +100,11 @@ TEST(VornOptions, GoodValuesLandInTheirFields) {
        "a scripted run opens as its script expects"},
       {{"--showcase"}, [](auto& o) { return !o.engine.rememberWindowPlace && !o.engine.iconFile.empty(); },
        "the showcase does not move the game's window"},
+      {{"--demo-dir", "shots"}, [](auto& o) { return o.demo.Given() && o.demo.dir == "shots" && o.demo.prefix == "Prefix_"; },
+       "demo tool with the default prefix"},
+      {{"--demo-dir", "shots", "--demo-prefix", "Store_"}, [](auto& o) { return o.demo.prefix == "Store_"; },
+       "demo prefix"},
+      {{"--mode", "2"}, [](auto& o) { return !o.demo.Given(); }, "no demo tool unless asked for"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,6 +122,8 @@ TEST(VornOptions, RefusalsNameTheOptionAndWhatItTakesWithStatus2) {
   };
   const Case cases[] = {
       {{"--bogus"}, "--bogus"},
+      {{"--demo-prefix", "P_"}, "--demo-prefix requires --demo-dir"},
+      {{"--demo-dir"}, "--demo-dir needs a value"},
       {{"stray"}, "stray"},
       {{"--mode"}, "--mode needs a value: N"},
       {{"--mode", "7"}, "from 0 to 6"},
