@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "shell/ProgramGlobal.h"
 #include "shell/TournamentOptions.h"
 #include "toolkit/showcase/ControlsShowcase.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/BrowserLoop.h"
+#endif
 
 namespace {
 
@@ -34,7 +38,13 @@ bool HasFlag(int argc, char** argv, const char* flag) {
   return false;
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+#endif
+}
 
 void ExplainHeadless() {
   std::cerr << "vorn: there is no display to open the game window on.\n"
@@ -54,7 +64,9 @@ int RunGame(int argc, char** argv) {
     return 2;
   }
 
-  Engine engine(options);
+  // On the heap: in the browser the frames run after this function has returned.
+  std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options);
+  Engine& engine = *enginePtr;
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
@@ -76,18 +88,27 @@ int RunGame(int argc, char** argv) {
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 
-  bool running = true;
-  while (running) {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    running = engine.Frame();
-  }
+  auto frame = [enginePtr] {
+    std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+    return enginePtr->Frame();
+  };
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
-  {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    root->SaveGame();
+  auto finish = [enginePtr, root] {
+    {
+      std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+      root->SaveGame();
+    }
+    BackgroundSave::Remove();
+    return enginePtr->driver() ? enginePtr->driver()->exitCode() : 0;
+  };
+#ifdef __EMSCRIPTEN__
+  BrowserLoop::Run(frame, finish);
+  return 0;
+#else
+  while (frame()) {
   }
-  BackgroundSave::Remove();
-  return engine.driver() ? engine.driver()->exitCode() : 0;
+  return finish();
+#endif
 }
 
 }  // namespace

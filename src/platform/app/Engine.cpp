@@ -10,6 +10,9 @@
 #include "platform/app/ScreenCapture.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebBackend.h"
+#endif
 #include "platform/input/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -28,7 +31,11 @@ Engine::Engine(const EngineOptions& options) : opts(options) {
   if (opts.headless)
     backendPtr = std::make_unique<HeadlessBackend>(w, h);
   else
+#ifdef __EMSCRIPTEN__
+    backendPtr = std::make_unique<WebBackend>(opts.title, w, h);
+#else
     backendPtr = std::make_unique<SdlBackend>(opts.title, w, h);
+#endif
   if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
   if (opts.hasSeed) Application::SetRandomSeed(opts.seed);
   Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
@@ -214,7 +221,7 @@ void Engine::UpdateRasterScale() {
 }
 
 void Engine::Pace() {
-  if (backendPtr->isHeadless()) return;
+  if (backendPtr->isHeadless() || backendPtr->isPacedByHost()) return;
   // With vertical sync the present of a drawn frame waits for the display; skipped frames and
   // frames without vertical sync sleep to the display's (or the target) rate.
   auto* sdl = static_cast<SdlBackend*>(backendPtr.get());

@@ -1,0 +1,45 @@
+// WebBackend: the page's visibility as the application's pause.
+#include "platform/backends/web/WebBackend.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "platform/app/Application.h"
+#include "platform/backends/web/WebDataFolder.h"
+
+namespace {
+
+bool pageHidden = false;
+
+// visibilitychange covers switching tabs and minimising; pagehide also a reload or leaving the page,
+// where some browsers send no visibilitychange.
+EM_JS(void, ListenToPageVisibility, (), {
+  var report = function(hidden) { Module['_vorn_page_hidden'](hidden ? 1 : 0); };
+  document.addEventListener('visibilitychange', function() { report(document.visibilityState === 'hidden'); });
+  window.addEventListener('pagehide', function() { report(true); });
+  window.addEventListener('pageshow', function(e) { if (e.persisted) report(false); });
+});
+
+EM_JS(void, StopListeningToPageVisibility, (), { Module['_vorn_page_hidden'] = function() {}; });
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void vorn_page_hidden(int hidden) { WebBackend::PageHidden(hidden != 0); }
+
+WebBackend::WebBackend(const std::string& title, int width, int height) : SdlBackend(title, width, height) {
+  Application::SetPersistentDataPath(WebDataFolder::PATH);
+  ListenToPageVisibility();
+}
+
+WebBackend::~WebBackend() { StopListeningToPageVisibility(); }
+
+void WebBackend::PageHidden(bool hidden) {
+  if (hidden == pageHidden) return;
+  pageHidden = hidden;
+  // The event watches run as the event is pushed: the game is saved before this returns. The frame loop
+  // reads the event when the page is shown again (a hidden page gets no frames).
+  SDL_Event e{};
+  e.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&e);
+  if (hidden) WebDataFolder::Sync();
+}
