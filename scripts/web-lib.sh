@@ -122,5 +122,26 @@ web_build_game() {
   PKG_CONFIG_LIBDIR="$WEB_PREFIX/lib/pkgconfig" cmake --build "$WEB_CMAKE" -- -j"$(web_jobs)" || return 1
   echo "web: game built in $((SECONDS - started)) s into $WEB_BUILD"
 }
-web_serve() { :; }
-web_test() { :; }
+web_serve() {
+  echo "web: open http://127.0.0.1:$1/ (served from $WEB_BUILD on this machine only; Ctrl+C stops)"
+  exec node "$ROOT/web/serve.mjs" "$WEB_BUILD" "$1"
+}
+
+# Playwright's library (no browser of its own: the test drives the system's Chromium), kept in build/.
+web_node_modules() {
+  local dir="$ROOT/build/web-node"
+  if ! cmp -s "$ROOT/tests/web/package-lock.json" "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+    mkdir -p "$dir"
+    cp "$ROOT/tests/web/package.json" "$ROOT/tests/web/package-lock.json" "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  fi
+}
+
+# The model, search and number tests under node, then the browser test.
+web_test() {
+  (cd "$WEB_CMAKE" && ctest --output-on-failure -j"$(web_jobs)") || return 1
+  web_node_modules || return 1
+  VORN_WEB_SITE="$WEB_BUILD" VORN_WEB_NODE="$ROOT/build/web-node" VORN_WEB_SHOTS="$ROOT/build/web-test" \
+    node --test --test-reporter=spec "$ROOT/tests/web/browser-test.mjs" || return 1
+  echo "web: screenshots in $ROOT/build/web-test/"
+}

@@ -12,8 +12,9 @@ const TYPES = {
   '.png': 'image/png', '.json': 'application/json', '.vscript': 'text/plain; charset=utf-8', '.txt': 'text/plain; charset=utf-8',
 };
 
-export function serve(folder, port, { isolation = true } = {}) {
-  const root = resolve(folder);
+// extra: more folders under their own prefixes, { '/test/': folder }.
+export function serve(folder, port, { isolation = true, extra = {} } = {}) {
+  const folders = [...Object.entries(extra).map(([prefix, dir]) => [prefix, resolve(dir)]), ['/', resolve(folder)]];
   const server = createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -27,8 +28,9 @@ export function serve(folder, port, { isolation = true } = {}) {
       return;
     }
     if (path.endsWith('/')) path += 'index.html';
+    const [prefix, root] = folders.find(([p]) => path.startsWith(p));
     // Only files below the folder: a path that climbs out of it is not found.
-    const file = resolve(join(root, path));
+    const file = resolve(join(root, path.slice(prefix.length)));
     let stat;
     if (file.startsWith(root + sep)) {
       try { stat = statSync(file); } catch { stat = null; }

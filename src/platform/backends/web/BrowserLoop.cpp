@@ -2,6 +2,7 @@
 #include "platform/backends/web/BrowserLoop.h"
 
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <exception>
@@ -22,9 +23,7 @@ EM_JS(void, AnnounceFirstFrame, (), {
 });
 
 EM_JS(void, AnnounceExit, (int status), {
-  var sync = Module['vornSync'];
-  var tell = function() { if (Module['onVornExit']) Module['onVornExit'](status); };
-  if (sync && sync.running) sync.done.push(tell); else tell();
+  Module['vornDataFolder'].whenWritten(function() { if (Module['onVornExit']) Module['onVornExit'](status); });
 });
 
 void Step(void* arg) {
@@ -53,6 +52,12 @@ void Step(void* arg) {
 }
 
 }  // namespace
+
+// For the page's measurements: the bytes the program's heap holds (the module's memory is larger).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned vorn_heap_in_use() { 
+  const struct mallinfo m = mallinfo();
+  return static_cast<unsigned>(m.uordblks + m.hblkhd);
+}
 
 void BrowserLoop::Run(std::function<bool()> frame, std::function<int()> finish) {
   auto* steps = new Steps{std::move(frame), std::move(finish)};

@@ -1,0 +1,173 @@
+// The browser test of the game's WebAssembly build: Playwright drives the system's Chromium, headless,
+// against the page served on 127.0.0.1. It waits for the first frame, runs a scripted game through the
+// page (?script=, dump lines on the console), taps the board as a mouse and as a finger, sees the
+// computer answer, reloads the page and finds the game restored. Screenshots are written for a look;
+// the time to the first frame and the page's memory are printed.
+//   node --test tests/web/browser-test.mjs   (scripts/web --test sets the variables below)
+// VORN_WEB_SITE: the built page (build/web); VORN_WEB_NODE: the folder with node_modules/playwright-core;
+// VORN_CHROMIUM: the browser (default: chromium on PATH); VORN_WEB_SHOTS: where screenshots go.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from '../../web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '..', '..');
+const site = process.env.VORN_WEB_SITE || join(root, 'build', 'web');
+const shots = process.env.VORN_WEB_SHOTS || join(root, 'build', 'web-test');
+const nodeModules = process.env.VORN_WEB_NODE || join(root, 'build', 'web-node');
+const { chromium } = createRequire(join(nodeModules, 'package.json'))('playwright-core');
+
+const FIXED = 'seed=1&fixed-dt=0.0166667';
+const VIEW = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 };
+// Cell (8, 7) with the board zoomed out five steps from the start (the scripted game taps the same).
+const CELL = { x: 317, y: 480 };
+
+let server, browser, base;
+
+function findChromium() {
+  if (process.env.VORN_CHROMIUM) return process.env.VORN_CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+// The resident memory of the browser this test started (every process below this one), 0 where ps
+// cannot tell.
+function browserMemory() {
+  const pid = process.pid;
+  try {
+    const rows = execFileSync('ps', ['-e', '-o', 'pid=,ppid=,rss='], { encoding: 'utf8' })
+      .trim().split('\n').map((line) => line.trim().split(/\s+/).map(Number));
+    const tree = new Set([pid]);
+    for (let grown = true; grown;) {
+      grown = false;
+      for (const [p, parent] of rows)
+        if (tree.has(parent) && !tree.has(p)) tree.add(p), (grown = true);
+    }
+    return rows.filter(([p]) => tree.has(p) && p !== pid).reduce((sum, [, , kb]) => sum + kb * 1024, 0);
+  } catch {
+    return 0;
+  }
+}
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  // The page and, under /test/, this folder's scripts: the page fetches scripts from its own site only.
+  server = await serve(site, 0, { extra: { '/test/': here } });
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    // No network beyond the page; the browser's own background traffic would only be refused.
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh profile (empty storage) with the console collected.
+async function openPage(options = VIEW) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('pageerror: ' + e.message));
+  return { context, page, log };
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.vorn && window.vorn.firstFrameMs !== null, null, { timeout: 90000 });
+  return page.evaluate(() => window.vorn.firstFrameMs);
+}
+
+async function runScript(page, log, script) {
+  log.length = 0;
+  await page.goto(`${base}?script=test/${script}&${FIXED}`);
+  await page.waitForFunction(() => window.vorn && window.vorn.exitStatus !== null, null, { timeout: 120000 });
+  return page.evaluate(() => window.vorn.exitStatus);
+}
+
+// The board's tokens in a dump: "x:08 y:07 value:1" for each token object.
+function tokens(log) {
+  const found = new Set();
+  for (const line of log) {
+    const m = line.match(/Cells\/Tokens\/(x:\d+ y:\d+ value:\d)\s/);
+    if (m) found.add(m[1]);
+  }
+  return [...found].sort();
+}
+
+async function zoomOut(page) {
+  await page.mouse.move(0, 0);
+  for (let i = 0; i < 5; ++i) {
+    await page.mouse.wheel(0, 100);
+    await page.waitForTimeout(100);
+  }
+}
+
+test('the page is cross-origin isolated and draws its first frame', async () => {
+  const { context, page, log } = await openPage();
+  await page.goto(base);
+  const ms = await firstFrame(page);
+  assert.equal(await page.evaluate(() => crossOriginIsolated), true);
+  await page.waitForTimeout(2000);
+  await page.screenshot({ path: join(shots, 'start.png') });
+  const memory = await page.evaluate(() => ({
+    module: window.Module.HEAP8.buffer.byteLength,
+    heap: window.Module._vorn_heap_in_use(),
+    js: performance.memory ? performance.memory.usedJSHeapSize : 0,
+  }));
+  const mib = (b) => (b / 1048576).toFixed(1) + ' MiB';
+  console.log(`first frame after ${ms.toFixed(0)} ms; memory: module ${mib(memory.module)}, heap in use ` +
+              `${mib(memory.heap)}, JavaScript heap ${mib(memory.js)}, browser processes ${mib(browserMemory())}`);
+  assert.ok(!log.some((l) => l.startsWith('pageerror')), log.join('\n'));
+  await context.close();
+});
+
+test('a scripted game in the page plays the desktop computer\'s moves and dumps to the console', async () => {
+  const { context, page, log } = await openPage();
+  const status = await runScript(page, log, 'web_game.vscript');
+  assert.equal(status, 0, log.filter((l) => !l.startsWith('Vorn/')).join('\n'));
+  await page.screenshot({ path: join(shots, 'scripted.png') });
+  // The dump names the computer's opening, player 1's token and the desktop's answer (9, 8).
+  assert.deepEqual(tokens(log), ['x:07 y:07 value:2', 'x:08 y:07 value:1', 'x:09 y:08 value:2']);
+  await context.close();
+});
+
+// Taps as a mouse (desktop) or a finger (phone): two taps place a token (safe move), the computer answers,
+// then a reload brings the same game back from the browser's storage.
+for (const [name, options, tap] of [
+  ['mouse', VIEW, (page) => page.mouse.click(CELL.x, CELL.y)],
+  ['touch', { ...VIEW, hasTouch: true, isMobile: true }, (page) => page.touchscreen.tap(CELL.x, CELL.y)],
+]) {
+  test(`${name} taps on the board are answered by the computer, and a reload restores the game`, async () => {
+    const { context, page, log } = await openPage(options);
+    await page.goto(base);
+    await firstFrame(page);
+    await page.waitForTimeout(2500);  // the computer's opening
+    await zoomOut(page);
+    await tap(page);
+    await page.waitForTimeout(300);
+    await tap(page);
+    await page.waitForTimeout(4000);  // the computer thinks 1.5 s at most at the first level
+    await page.screenshot({ path: join(shots, `${name}-answered.png`) });
+    await page.reload();
+    await firstFrame(page);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(shots, `${name}-restored.png`) });
+    const status = await runScript(page, log, 'web_dump.vscript');
+    assert.equal(status, 0, log.join('\n'));
+    const found = tokens(log);
+    assert.ok(found.includes('x:08 y:07 value:1'), `player 1's token is missing: ${found}`);
+    assert.equal(found.filter((t) => t.endsWith('value:2')).length, 2, `the computer's two tokens: ${found}`);
+    assert.equal(found.length, 3, String(found));
+    await context.close();
+  });
+}
