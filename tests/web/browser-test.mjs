@@ -20,7 +20,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '..', '..');
 const site = process.env.VORN_WEB_SITE || join(root, 'build', 'web');
 const shots = process.env.VORN_WEB_SHOTS || join(root, 'build', 'web-test');
-const nodeModules = process.env.VORN_WEB_NODE || join(root, 'build', 'web-node');
+const nodeModules = resolve(process.env.VORN_WEB_NODE || join(root, 'build', 'web-node'));
 const { chromium } = createRequire(join(nodeModules, 'package.json'))('playwright-core');
 
 const FIXED = 'seed=1&fixed-dt=0.0166667';
@@ -171,3 +171,29 @@ for (const [name, options, tap] of [
     await context.close();
   });
 }
+
+test('the browser\'s Escape is the back key', async () => {
+  const { context, page, log } = await openPage();
+  await page.goto(`${base}?script=test/web_back_key.vscript&${FIXED}`);
+  await firstFrame(page);
+  // The script opens the give-up question after 160 frames (under 3 s) and waits 6 s for the key.
+  await page.waitForTimeout(5000);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.vorn.exitStatus !== null, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.vorn.exitStatus), 0, log.filter((l) => !l.startsWith('Vorn/')).join('\n'));
+  await context.close();
+});
+
+test('on a host without the isolation headers the page isolates itself through its service worker', async () => {
+  const plain = await serve(site, 0, { isolation: false });
+  const { context, page } = await openPage();
+  try {
+    await page.goto(`http://127.0.0.1:${plain.address().port}/`);
+    await firstFrame(page);  // after the one reload under the service worker
+    assert.equal(await page.evaluate(() => crossOriginIsolated), true);
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+  } finally {
+    await context.close();
+    plain.close();
+  }
+});

@@ -54,7 +54,7 @@ void Step(void* arg) {
 }  // namespace
 
 // For the page's measurements: the bytes the program's heap holds (the module's memory is larger).
-extern "C" EMSCRIPTEN_KEEPALIVE unsigned vorn_heap_in_use() { 
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned vorn_heap_in_use() {
   const struct mallinfo m = mallinfo();
   return static_cast<unsigned>(m.uordblks + m.hblkhd);
 }
