@@ -121,12 +121,13 @@ test('the page is cross-origin isolated and draws its first frame', async () => 
   await page.screenshot({ path: join(shots, 'start.png') });
   const memory = await page.evaluate(() => ({
     module: window.Module.HEAP8.buffer.byteLength,
-    heap: window.Module._vorn_heap_in_use(),
+    used: window.Module._vorn_memory_in_use(),
     js: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
   const mib = (b) => (b / 1048576).toFixed(1) + ' MiB';
-  console.log(`first frame after ${ms.toFixed(0)} ms; memory: module ${mib(memory.module)}, heap in use ` +
-              `${mib(memory.heap)}, JavaScript heap ${mib(memory.js)}, browser processes ${mib(browserMemory())}`);
+  console.log(`first frame after ${ms.toFixed(0)} ms; memory: module ${mib(memory.module)} of which the program uses ` +
+              `${mib(memory.used)}, JavaScript heap ${mib(memory.js)}, resident sum of the browser's processes ` +
+              `${mib(browserMemory())}`);
   assert.ok(!log.some((l) => l.startsWith('pageerror')), log.join('\n'));
   await context.close();
 });

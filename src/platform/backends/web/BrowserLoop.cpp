@@ -2,8 +2,9 @@
 #include "platform/backends/web/BrowserLoop.h"
 
 #include <emscripten.h>
-#include <malloc.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -53,11 +54,9 @@ void Step(void* arg) {
 
 }  // namespace
 
-// For the page's measurements: the bytes the program's heap holds (the module's memory is larger).
-extern "C" EMSCRIPTEN_KEEPALIVE unsigned vorn_heap_in_use() {
-  const struct mallinfo m = mallinfo();
-  return static_cast<unsigned>(m.uordblks + m.hblkhd);
-}
+// For the page's measurements: the bytes of the module's memory the program has taken so far (static
+// data, stacks and the heap up to its top; the module's memory is larger).
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned vorn_memory_in_use() { return reinterpret_cast<uintptr_t>(sbrk(0)); }
 
 void BrowserLoop::Run(std::function<bool()> frame, std::function<int()> finish) {
   auto* steps = new Steps{std::move(frame), std::move(finish)};
