@@ -5,6 +5,10 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev lib
   fonts-dejavu-core nlohmann-json3-dev)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang libclang-rt-14-dev)
+# The browser build (scripts/web): emscripten, the tools that unpack Debian's sources, the browser test's
+# Chromium; GoogleTest's sources come with libgtest-dev.
+WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build pkg-config fonts-dejavu-core libgtest-dev
+  chromium chromium-driver)
 
 # ensure_packages PKG...: installs what is missing with apt-get as root; otherwise prints the
 # exact command to run and fails.

@@ -1,9 +1,6 @@
-# Used by scripts/web and scripts/test: the WebAssembly tool chain, the dependency prefix and the game's
-# web build.
+# Used by scripts/web: the WebAssembly tool chain, the dependency prefix and the game's web build.
 # shellcheck shell=bash
 
-WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build pkg-config fonts-dejavu-core libgtest-dev
-  chromium chromium-driver)
 WEB_DEPS="$ROOT/build/web-deps"
 WEB_PREFIX="$WEB_DEPS/prefix"
 WEB_BUILD="$ROOT/build/web"        # the site: the page and the program
