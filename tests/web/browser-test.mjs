@@ -185,6 +185,36 @@ test('the browser\'s Escape is the back key', async () => {
   await context.close();
 });
 
+// The rectangle of the computer's opening token in each dump of a run.
+function openingRects(log) {
+  return log.map((l) => l.match(/Tokens\/x:07 y:07 value:2  rect=\((\d+),(\d+),(\d+),(\d+)\)/))
+    .filter(Boolean).map((m) => m.slice(1).map(Number));
+}
+
+test('two fingers on a phone\'s browser pinch the board larger, and the sound plays after a touch', async () => {
+  const { context, page, log } = await openPage({ ...VIEW, hasTouch: true, isMobile: true });
+  await page.goto(`${base}?script=test/web_pinch.vscript&${FIXED}`);
+  await firstFrame(page);
+  // The script dumps after 150 frames (2.5 s) and again 6 s later; the fingers move in between.
+  await page.waitForTimeout(4500);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  await touch('touchStart', [[220, 480], [320, 480]]);
+  for (let i = 1; i <= 10; ++i) {
+    await touch('touchMove', [[220 - 10 * i, 480], [320 + 10 * i, 480]]);
+    await page.waitForTimeout(30);
+  }
+  await touch('touchEnd', []);
+  await page.waitForFunction(() => window.vorn.exitStatus !== null, null, { timeout: 60000 });
+  assert.equal(await page.evaluate(() => window.vorn.exitStatus), 0);
+  const [before, after] = openingRects(log);
+  assert.ok(before && after && after[2] > before[2] * 1.15, `the token's rectangle before and after: ${before} / ${after}`);
+  // SDL's audio runs on the page's audio context, which browsers start on a user's gesture.
+  assert.equal(await page.evaluate(() => window.Module.SDL2?.audioContext?.state), 'running');
+  await context.close();
+});
+
 test('on a host without the isolation headers the page isolates itself through its service worker', async () => {
   const plain = await serve(site, 0, { isolation: false });
   const { context, page } = await openPage();
