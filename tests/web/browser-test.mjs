@@ -1,8 +1,9 @@
 // The browser test of the game's WebAssembly build: Playwright drives the system's Chromium, headless,
 // against the page served on 127.0.0.1. It waits for the first frame, runs a scripted game through the
 // page (?script=, dump lines on the console), taps the board as a mouse and as a finger, sees the
-// computer answer, reloads the page and finds the game restored. Screenshots are written for a look;
-// the time to the first frame and the page's memory are printed.
+// computer answer, reloads the page and finds the game restored; Escape is the back key, two fingers
+// pinch the board, and a host without the isolation headers is isolated by the page's service worker.
+// Screenshots are written for a look; the time to the first frame and the page's memory are printed.
 //   node --test tests/web/browser-test.mjs   (scripts/web --test sets the variables below)
 // VORN_WEB_SITE: the built page (build/web); VORN_WEB_NODE: the folder with node_modules/playwright-core;
 // VORN_CHROMIUM: the browser (default: chromium on PATH); VORN_WEB_SHOTS: where screenshots go.
