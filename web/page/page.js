@@ -97,6 +97,11 @@
       onVornExit: (status) => {
         vorn.exitStatus = status;
         console.log('vorn: exit ' + status);
+        if (script === undefined) {  // the player quit: the game is kept for the next visit
+          loading.classList.remove('hidden');
+          bar.parentElement.classList.add('hidden');
+          show('The game is saved. Reload the page to play on.');
+        }
       },
       onVornSynced: (ok) => { if (ok) vorn.synced++; },
       onAbort: (what) => fail('The game stopped: ' + what),
