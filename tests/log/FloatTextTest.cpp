@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -87,6 +88,27 @@ TEST(FloatText, ReadingStopsWhereTheNumberEnds) {
     EXPECT_EQ(r.ec, c.ec) << c.text;
     EXPECT_EQ(v, c.value) << c.text;
   }
+}
+
+// Under a locale with a decimal comma the texts keep their point (where the machine has such a locale).
+TEST(FloatText, TextsKeepThePointUnderADecimalCommaLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  const char* found = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      found = name;
+      break;
+    }
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  const std::string shortest = FloatText::Shortest(1.25f), fixed = FloatText::Fixed(-0.5, 2);
+  double read = 0;
+  const char text[] = "2.5";
+  const FloatText::ReadResult r = FloatText::Read(text, text + 3, read);
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(shortest, "1.25") << found;
+  EXPECT_EQ(fixed, "-0.50") << found;
+  EXPECT_EQ(r.ptr, text + 3);
+  EXPECT_EQ(read, 2.5);
 }
 
 #if defined(__cpp_lib_to_chars)
