@@ -10,6 +10,8 @@
 namespace {
 
 bool pageHidden = false;
+bool listening = false;  // the page's listeners are added once; they report while a backend is open
+WebBackend* openBackend = nullptr;
 
 // visibilitychange covers switching tabs and minimising; pagehide also a reload or leaving the page,
 // where some browsers send no visibilitychange.
@@ -20,21 +22,23 @@ EM_JS(void, ListenToPageVisibility, (), {
   window.addEventListener('pageshow', function(e) { if (e.persisted) report(false); });
 });
 
-EM_JS(void, StopListeningToPageVisibility, (), { Module['_vorn_page_hidden'] = function() {}; });
-
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void vorn_page_hidden(int hidden) { WebBackend::PageHidden(hidden != 0); }
 
 WebBackend::WebBackend(const std::string& title, int width, int height) : SdlBackend(title, width, height) {
   Application::SetPersistentDataPath(WebDataFolder::PATH);
-  ListenToPageVisibility();
+  if (!listening) ListenToPageVisibility();
+  listening = true;
+  openBackend = this;
 }
 
-WebBackend::~WebBackend() { StopListeningToPageVisibility(); }
+WebBackend::~WebBackend() {
+  if (openBackend == this) openBackend = nullptr;
+}
 
 void WebBackend::PageHidden(bool hidden) {
-  if (hidden == pageHidden) return;
+  if (!openBackend || hidden == pageHidden) return;
   pageHidden = hidden;
   // The event watches run as the event is pushed: the game is saved before this returns. The frame loop
   // reads the event when the page is shown again (a hidden page gets no frames).
