@@ -38,7 +38,7 @@ void Step(void* arg) {
     if (more) return;
     emscripten_cancel_main_loop();
     status = steps->finish();
-    delete steps;
+    // The steps (and the engine they hold) stay: the page keeps showing the last frame.
   } catch (const std::exception& e) {
     // main has returned long ago: what it would have caught ends the run here.
     emscripten_cancel_main_loop();
