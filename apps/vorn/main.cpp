@@ -4,15 +4,16 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <mutex>
 
 #include "TerminalDemo.h"
 #include "VornOptions.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
+#include "model/SavedGameAtomicFile.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
-#include "model/SavedGameAtomicFile.h"
 #include "platform/app/EngineOptions.h"
 #include "platform/app/QuitSignal.h"
 #include "platform/app/SaveOnException.h"
@@ -29,10 +30,19 @@
 #include "shell/SettingsMenuController.h"
 #include "shell/TournamentOptions.h"
 #include "toolkit/showcase/ControlsShowcase.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/BrowserLoop.h"
+#endif
 
 namespace {
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+#endif
+}
 
 void ExplainHeadless() {
   std::cerr << "vorn: there is no display to open the game window on.\n"
@@ -58,7 +68,9 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
     return 2;
   }
 
-  Engine engine(options);
+  // On the heap: in the browser the frames run after this function has returned.
+  std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options);
+  Engine& engine = *enginePtr;
   QuitSignal::Install();  // after the backend: SIGTERM and SIGINT end the loop, which then saves
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
@@ -87,18 +99,27 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 
-  bool running = true;
-  while (running) {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    running = engine.Frame();
-  }
+  auto frame = [enginePtr] {
+    std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+    return enginePtr->Frame();
+  };
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
-  {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    root->SaveGame();
+  auto finish = [enginePtr, root] {
+    {
+      std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+      root->SaveGame();
+    }
+    BackgroundSave::Remove();
+    return enginePtr->driver() ? enginePtr->driver()->exitCode() : 0;
+  };
+#ifdef __EMSCRIPTEN__
+  BrowserLoop::Run(frame, finish);
+  return 0;
+#else
+  while (frame()) {
   }
-  BackgroundSave::Remove();
-  return engine.driver() ? engine.driver()->exitCode() : 0;
+  return finish();
+#endif
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "platform/app/ScreenCapture.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebBackend.h"
+#endif
 #include "platform/input/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -42,7 +45,11 @@ Engine::Engine(const EngineOptions& options) : opts(options) {
   if (opts.headless)
     backendPtr = std::make_unique<HeadlessBackend>(w, h);
   else
+#ifdef __EMSCRIPTEN__
+    backendPtr = std::make_unique<WebBackend>(WindowSetup(opts, w, h));
+#else
     backendPtr = std::make_unique<SdlBackend>(WindowSetup(opts, w, h));
+#endif
   if (opts.hasSeed) Application::SetRandomSeed(opts.seed);
   Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
   Screen::SetRefreshRate(backendPtr->refreshRate());
@@ -241,7 +248,7 @@ void Engine::UpdateRasterScale() {
 }
 
 void Engine::Pace() {
-  if (backendPtr->isHeadless()) return;
+  if (backendPtr->isHeadless() || backendPtr->isPacedByHost()) return;
   // With vertical sync the present of a drawn frame waits for the display; skipped frames and
   // frames without vertical sync sleep to the display's (or the target) rate.
   auto* sdl = static_cast<SdlBackend*>(backendPtr.get());
