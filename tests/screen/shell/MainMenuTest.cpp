@@ -165,18 +165,9 @@ TEST_F(MainMenuTest, TheBackKeyOpensTheQuitPopupWhichTheBackKeyClosesAndTheMenuW
 TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheSoundPopupAlsoOverTheQuitPopup) {
   StartUpOnTheMainMenu();
   Frames(2);
-  {
-    // Not built: nothing happens, and the log says so once.
-    ScopedLogCapture log;
-    Key(KeyCode::Menu);
-    Key(KeyCode::Menu);
-    Menu()->ButtonSound_Clicked();
-    int said = 0;
-    for (const LogEntry& e : log.Entries()) said += e.Message.find("sound popup") != std::string::npos;
-    EXPECT_EQ(said, 1);
-  }
-  EscHandlerWindow* sound = StandInPopup("SoundPopup");
-  built.program->SoundPopup = sound;
+  EscHandlerWindow* sound = built.program->SoundPopup.Get();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_FALSE(sound->IsShown());
   Key(KeyCode::Menu);
   EXPECT_TRUE(sound->IsShown());
   EXPECT_EQ(sound->Parent(), Menu());

@@ -256,10 +256,10 @@ TEST(SettingsPopupChoice, OnlyAWonTournamentAsksAndTheRatePopupComesFirst) {
 }
 
 TEST_F(SettingsMenuTest, AfterATournamentTheChosenPopupOpensOverTheScreenAndNoneAfterALostOne) {
-  EscHandlerWindow* rate = StandInPopup("RateAppPopup");
-  EscHandlerWindow* share = StandInPopup("ShareAppPopup");
-  built.program->RateAppPopup = rate;
-  built.program->ShareAppPopup = share;
+  EscHandlerWindow* rate = built.program->RateAppPopup.Get();
+  EscHandlerWindow* share = built.program->ShareAppPopup.Get();
+  ASSERT_NE(rate, nullptr);
+  ASSERT_NE(share, nullptr);
   struct Case {
     const char* name;
     int winner, pressedRate, unlocked;
