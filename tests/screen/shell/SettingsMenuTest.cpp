@@ -286,7 +286,9 @@ TEST_F(SettingsMenuTest, AfterATournamentTheChosenPopupOpensOverTheScreenAndNone
     EXPECT_EQ(share->IsShown(), c.opens == share);
     if (c.opens) {
       EXPECT_EQ(c.opens->Parent(), Settings());
-      c.opens->Close();
+      TapObject(Below(c.opens->gameObject(), "ButtonLater"));
+      EXPECT_FALSE(c.opens->IsShown()) << "\"Not now\" closes the popup";
+      EXPECT_TRUE(Settings()->IsShown());
     }
     Settings()->ButtonApplyAndBack_Clicked();
   }
