@@ -39,13 +39,6 @@ class MenusFixture : public GameScreenFixture {
     Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
   }
 
-  // A plain window under the canvas that stands in for a popup the menus open.
-  EscHandlerWindow* StandInPopup(const std::string& name) {
-    GameObject* go = GameObject::Create(name, built.canvas);
-    go->SetActive(false);
-    return go->AddComponent<EscHandlerWindow>();
-  }
-
   // The button sound's level in the output: anything above silence means a sound is playing.
   static float OutputLevel() { return AudioTestScene::Level(); }
 
