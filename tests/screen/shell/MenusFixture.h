@@ -1,6 +1,5 @@
 // MenusFixture: the real scene with the menus, as the program starts it (on the main menu), with
-// helpers to tap an object where it is on screen, to reach the menus' objects by name and to stand in
-// for the popups that other windows open (sound, rate, share), which are plain windows here.
+// helpers to tap an object where it is on screen and to reach the menus' objects by name.
 #pragma once
 
 #include <algorithm>
