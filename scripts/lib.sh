@@ -9,7 +9,7 @@ TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev x
 PACKAGE_PACKAGES=("${RUN_PACKAGES[@]}" help2man dpkg-dev file lintian)
 # The browser build (scripts/web): emscripten, the tools that unpack Debian's sources, the browser test's
 # Chromium; GoogleTest's sources come with libgtest-dev.
-WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build pkg-config fonts-dejavu-core libgtest-dev
+WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build pkg-config fonts-dejavu-core libgtest-dev libcli11-dev
   chromium chromium-driver)
 
 # ensure_packages PKG...: installs what is missing with apt-get as root; otherwise prints the

@@ -110,8 +110,17 @@ web_build_deps() {
   echo "web: dependencies built in $((SECONDS - started)) s"
 }
 
+# Header-only libraries the game uses (CLI11) are copied from the host's package into the prefix, so
+# the game's configure finds them there and never adds the host's /usr/include to the browser build.
+web_stage_header_libs() {
+  mkdir -p "$WEB_PREFIX/include" "$WEB_PREFIX/share/cmake"
+  rm -rf "$WEB_PREFIX/include/CLI" "$WEB_PREFIX/share/cmake/CLI11"
+  cp -r /usr/include/CLI "$WEB_PREFIX/include/" && cp -r /usr/share/cmake/CLI11 "$WEB_PREFIX/share/cmake/"
+}
+
 web_build_game() {
   local started=$SECONDS
+  web_stage_header_libs || return 1
   PKG_CONFIG_LIBDIR="$WEB_PREFIX/lib/pkgconfig" emcmake cmake -S "$ROOT" -B "$WEB_CMAKE" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$WEB_PREFIX" -DCMAKE_PREFIX_PATH="$WEB_PREFIX" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" -DVORN_BENCH=OFF -DVORN_TESTS=ON -DVORN_WEB_SITE="$WEB_BUILD" >"$WEB_DEPS/log/game-configure.txt" 2>&1 || {

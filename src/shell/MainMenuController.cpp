@@ -59,26 +59,16 @@ void MainMenuController::Update() {
 
 void MainMenuController::HandleUserInputs() {
   if (!Input::GetKeyDown(KeyCode::Menu)) return;
-  EscHandlerWindow* popup = AppServices::The ? AppServices::The->SoundPopup.Get() : nullptr;
-  if (popup && popup->IsShown()) {
+  EscHandlerWindow* popup = RootWindow(&AppServices::SoundPopup);
+  if (popup && popup->IsShown())
     popup->Close();
-    PlayButtonAudio();
-    return;
-  }
-  if (OpenWindow(popup, true, soundPopupReported, "sound popup")) PlayButtonAudio();
+  else if (popup)
+    popup->ShowPopup(this);
+  PlayButtonAudio();
 }
 
-bool MainMenuController::OpenWindow(EscHandlerWindow* window, bool asPopup, bool& reported, const char* name) {
-  if (!window) {
-    if (!reported) Mydebug::LogWarning("The " + std::string(name) + " is not built yet: its button does nothing.");
-    reported = true;
-    return false;
-  }
-  if (asPopup)
-    window->ShowPopup(this);
-  else
-    window->Show(this);
-  return true;
+EscHandlerWindow* MainMenuController::RootWindow(Ref<EscHandlerWindow> AppServices::*window) {
+  return AppServices::The ? (AppServices::The->*window).Get() : nullptr;
 }
 
 void MainMenuController::RefreshUI() {
@@ -130,31 +120,30 @@ void MainMenuController::ButtonContinue_Clicked() {
     return;
   }
   gameObject()->SetActive(false);
-  gc->Show(ProgramGlobal::The->SettingsMenu.Get(), nullptr);
+  gc->Show(RootWindow(&AppServices::SettingsMenu), nullptr);
   PlayButtonAudio();
   if (MusicManager::The) MusicManager::The->Pause();
 }
 
 void MainMenuController::ButtonNewTournament_Clicked() {
   gameObject()->SetActive(false);
-  if (AppServices::The && AppServices::The->SettingsMenu) AppServices::The->SettingsMenu->Show(this, nullptr);
+  if (EscHandlerWindow* settings = RootWindow(&AppServices::SettingsMenu)) settings->Show(this, nullptr);
   PlayButtonAudio();
 }
 
 void MainMenuController::ButtonSound_Clicked() {
-  if (OpenWindow(AppServices::The ? AppServices::The->SoundPopup.Get() : nullptr, true, soundPopupReported,
-                 "sound popup"))
-    PlayButtonAudio();
+  if (EscHandlerWindow* popup = RootWindow(&AppServices::SoundPopup)) popup->ShowPopup(this);
+  PlayButtonAudio();
 }
 
 void MainMenuController::ButtonAbout_Clicked() {
-  if (OpenWindow(AppServices::The ? AppServices::The->AboutMenu.Get() : nullptr, false, aboutReported, "about screen"))
-    PlayButtonAudio();
+  if (EscHandlerWindow* about = RootWindow(&AppServices::AboutMenu)) about->Show(this);
+  PlayButtonAudio();
 }
 
 void MainMenuController::ButtonMore_Clicked() {
-  if (OpenWindow(AppServices::The ? AppServices::The->MoreMenu.Get() : nullptr, false, moreReported, "\"more\" screen"))
-    PlayButtonAudio();
+  PlayButtonAudio();
+  if (EscHandlerWindow* more = RootWindow(&AppServices::MoreMenu)) more->Show(this);
 }
 
 void MainMenuController::ButtonQuitGame() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/scene/Ref.h"
+#include "windows/AppServices.h"
 #include "windows/EscHandlerWindow.h"
 
 class GameObject;
@@ -68,10 +69,6 @@ class MainMenuController : public EscHandlerWindow {
   void VisitReferences(ReferenceVisitor& v) override;
 
  private:
-  // Opens a window the root knows; one that is not built yet is named in the log once.
-  bool OpenWindow(EscHandlerWindow* window, bool asPopup, bool& reported, const char* name);
-
-  bool soundPopupReported = false;
-  bool aboutReported = false;
-  bool moreReported = false;
+  // One of the windows the application root knows, or none without a root.
+  static EscHandlerWindow* RootWindow(Ref<EscHandlerWindow> AppServices::*window);
 };

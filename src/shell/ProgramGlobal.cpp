@@ -63,9 +63,7 @@ void ProgramGlobal::QuitGame() {
 }
 
 void ProgramGlobal::Awake() {
-  // The about and "more" screens join this check (between the menus and the game screen) once they are
-  // built; until then their buttons say so in the log.
-  EnsureNotNull(MainMenu, SettingsMenu, GameController);
+  EnsureNotNull(MainMenu, SettingsMenu, AboutMenu, MoreMenu, GameController);
   if (The) Mydebug::LogError("More ProgramGlobal exist!");
   The = this;
   RegisterServices();

@@ -29,7 +29,7 @@ class ProgramGlobal : public AppServices {
   // The drag threshold is this fraction of the screen height.
   static constexpr int DRAG_THRESHOLD_DIVISOR = 50;
 
-  // The game screen; the other windows are AppServices'. The popups are empty until they are built.
+  // The game screen; the other windows are AppServices'.
   Ref<::GameController> GameController;
 
   std::string AppName = "Vorn";

@@ -349,24 +349,20 @@ SettingsMenuController::PopupChoice SettingsMenuController::ChoosePopup(bool tou
 
 void SettingsMenuController::ShowPopupsIfNeeded() {
   const VornGameState* game = CurrentGame();
-  if (!game) return;
   AppServices* root = AppServices::The;
+  if (!game || !root) return;
+  EscHandlerWindow* popup = nullptr;
   switch (ChoosePopup(VornGameState::IsTournamentEnded(), game->Winner, VornGameState::PressedRateApp,
                       game->GameModeIndexUnlocked)) {
     case PopupChoice::RateApp:
-      OpenAfterTournament(root ? root->RateAppPopup.Get() : nullptr, "rate");
+      popup = root->RateAppPopup.Get();
       break;
     case PopupChoice::ShareApp:
-      OpenAfterTournament(root ? root->ShareAppPopup.Get() : nullptr, "share");
+      popup = root->ShareAppPopup.Get();
       break;
     case PopupChoice::None:
       break;
   }
-}
-
-void SettingsMenuController::OpenAfterTournament(EscHandlerWindow* popup, const char* name) {
-  Mydebug::Log("After the tournament the " + std::string(name) + " popup " +
-               (popup ? "opens." : "would open; it is not built yet."));
   if (popup) popup->ShowPopup(this);
 }
 

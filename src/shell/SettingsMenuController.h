@@ -116,7 +116,6 @@ class SettingsMenuController : public EscHandlerWindow {
   TokenController* ClonePreviewToken(GameObject* placeHolder, const char* name);
   void RefreshTableSizeText();
   void RefreshGameTimeLimitText();
-  void OpenAfterTournament(EscHandlerWindow* popup, const char* name);
   bool StartPlayerListOpen() const;
 
   // Whether the start-player list was open at the end of the last frame (it may close itself on the

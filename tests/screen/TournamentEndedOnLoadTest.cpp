@@ -1,6 +1,7 @@
 // A saved game whose tournament has ended (a win count of 5) while its last game is still open: the
 // game can be finished, but it is not counted (a sixth win does not exist), its banner leads out of the
-// tournament, and no further game of the ended tournament starts.
+// tournament to the new-tournament screen (the rate popup over it when the user won), and no further
+// game of the ended tournament starts: only the start button begins a new one, with both counts at 0.
 #include <gtest/gtest.h>
 
 #include "screen/GameScreenFixture.h"
@@ -30,8 +31,12 @@ TEST_F(TournamentEndedOnLoadTest, TheOpenGameOfAnEndedTournamentEndsWithoutCount
     if (winner == 1) {
       StartUp();
     } else {
+      // The first case ended on the game screen of a new tournament: back to the main menu, whose
+      // continue button opens the saved game as start-up would.
+      game->ButtonMainMenu_Clicked();
       game->LoadGameState();
-      game->Show(nullptr, nullptr);
+      built.mainMenu->RefreshUI();
+      built.mainMenu->ButtonContinue_Clicked();
     }
     Frames(2);
     ASSERT_EQ(game->gameState.MoveList.size(), 8u);
@@ -43,9 +48,20 @@ TEST_F(TournamentEndedOnLoadTest, TheOpenGameOfAnEndedTournamentEndsWithoutCount
     EXPECT_EQ(winner == 1 ? VornGameState::Player1WinCount : VornGameState::Player2WinCount, 5);
     EXPECT_TRUE(game->GameOverPopup->gameObject()->activeSelf());
 
-    // The banner leaves the ended tournament: a new one begins with both counts at 0.
+    // The banner leaves the ended tournament for the new-tournament screen; the counts stay until a
+    // new tournament starts.
     game->ButtonBanner_Clicked();
     Frames(2);
+    EXPECT_FALSE(game->IsShown());
+    ASSERT_TRUE(built.settings->IsShown());
+    EXPECT_FALSE(built.settings->showAsSettings);
+    EXPECT_EQ(built.program->RateAppPopup->IsShown(), winner == 1);
+    EXPECT_EQ(winner == 1 ? VornGameState::Player1WinCount : VornGameState::Player2WinCount, 5);
+    if (winner == 1) built.program->RateAppPopup->Close();
+
+    built.settings->ButtonStart_Clicked();
+    Frames(2);
+    EXPECT_TRUE(game->IsShown());
     EXPECT_EQ(VornGameState::Player1WinCount, 0);
     EXPECT_EQ(VornGameState::Player2WinCount, 0);
     EXPECT_TRUE(game->gameState.MoveList.empty());

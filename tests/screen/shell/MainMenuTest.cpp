@@ -1,6 +1,6 @@
 // The main menu on the real scene: the continue button, the hidden debug code and its entry cleared
 // by focus and resume, the back key and the quit popup with the parent's wait, the menu key, the
-// panorama's place by the time of day, and the one music track per run.
+// panorama's place by the time of day, the sound, about and more buttons, and the one music track per run.
 #include <gtest/gtest.h>
 
 #include "audio/MusicManager.h"
@@ -165,18 +165,9 @@ TEST_F(MainMenuTest, TheBackKeyOpensTheQuitPopupWhichTheBackKeyClosesAndTheMenuW
 TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheSoundPopupAlsoOverTheQuitPopup) {
   StartUpOnTheMainMenu();
   Frames(2);
-  {
-    // Not built: nothing happens, and the log says so once.
-    ScopedLogCapture log;
-    Key(KeyCode::Menu);
-    Key(KeyCode::Menu);
-    Menu()->ButtonSound_Clicked();
-    int said = 0;
-    for (const LogEntry& e : log.Entries()) said += e.Message.find("sound popup") != std::string::npos;
-    EXPECT_EQ(said, 1);
-  }
-  EscHandlerWindow* sound = StandInPopup("SoundPopup");
-  built.program->SoundPopup = sound;
+  EscHandlerWindow* sound = built.program->SoundPopup.Get();
+  ASSERT_NE(sound, nullptr);
+  ASSERT_FALSE(sound->IsShown());
   Key(KeyCode::Menu);
   EXPECT_TRUE(sound->IsShown());
   EXPECT_EQ(sound->Parent(), Menu());
@@ -187,6 +178,35 @@ TEST_F(MainMenuTest, TheMenuKeyOpensAndClosesTheSoundPopupAlsoOverTheQuitPopup) 
   ASSERT_TRUE(QuitPopupShown());
   Key(KeyCode::Menu);
   EXPECT_TRUE(sound->IsShown()) << "the menu key does not wait for the back key's countdown";
+}
+
+TEST_F(MainMenuTest, SoundAboutAndMoreOpenTheirWindowsAndOneBackKeyReturnsToTheMenu) {
+  StartUpOnTheMainMenu();
+  Frames(4);
+  struct Case {
+    const char* button;
+    EscHandlerWindow* window;
+    bool menuStaysVisible;
+  };
+  const Case cases[] = {{"ButtonSound", built.program->SoundPopup.Get(), true},
+                        {"ButtonAbout", built.program->AboutMenu.Get(), false},
+                        {"ButtonMore", built.program->MoreMenu.Get(), false}};
+  const bool musicPlaying = built.music->IsPlaying();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NE(c.window, nullptr);
+    TapObject(InMenu(c.button));
+    EXPECT_TRUE(c.window->IsShown());
+    EXPECT_EQ(c.window->Parent(), Menu());
+    EXPECT_EQ(Menu()->IsShown(), c.menuStaysVisible);
+    EXPECT_EQ(built.music->IsPlaying(), musicPlaying) << "these windows leave the music alone";
+    Frames(4);
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(c.window->IsShown());
+    EXPECT_TRUE(Menu()->IsShown());
+    EXPECT_FALSE(QuitPopupShown()) << "one press closes one window";
+    Frames(4);
+  }
 }
 
 TEST_F(MainMenuTest, ThePanoramaPansWithTheTimeOfDayAtTheScreensShape) {

@@ -1,6 +1,5 @@
 // MenusFixture: the real scene with the menus, as the program starts it (on the main menu), with
-// helpers to tap an object where it is on screen, to reach the menus' objects by name and to stand in
-// for the popups that other windows open (sound, rate, share), which are plain windows here.
+// helpers to tap an object where it is on screen and to reach the menus' objects by name.
 #pragma once
 
 #include <algorithm>
@@ -37,13 +36,6 @@ class MenusFixture : public GameScreenFixture {
     Vector3 c[4];
     go->transform()->GetWorldCorners(c);
     Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-  }
-
-  // A plain window under the canvas that stands in for a popup the menus open.
-  EscHandlerWindow* StandInPopup(const std::string& name) {
-    GameObject* go = GameObject::Create(name, built.canvas);
-    go->SetActive(false);
-    return go->AddComponent<EscHandlerWindow>();
   }
 
   // The button sound's level in the output: anything above silence means a sound is playing.

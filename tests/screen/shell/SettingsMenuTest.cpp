@@ -256,10 +256,10 @@ TEST(SettingsPopupChoice, OnlyAWonTournamentAsksAndTheRatePopupComesFirst) {
 }
 
 TEST_F(SettingsMenuTest, AfterATournamentTheChosenPopupOpensOverTheScreenAndNoneAfterALostOne) {
-  EscHandlerWindow* rate = StandInPopup("RateAppPopup");
-  EscHandlerWindow* share = StandInPopup("ShareAppPopup");
-  built.program->RateAppPopup = rate;
-  built.program->ShareAppPopup = share;
+  EscHandlerWindow* rate = built.program->RateAppPopup.Get();
+  EscHandlerWindow* share = built.program->ShareAppPopup.Get();
+  ASSERT_NE(rate, nullptr);
+  ASSERT_NE(share, nullptr);
   struct Case {
     const char* name;
     int winner, pressedRate, unlocked;
@@ -286,7 +286,9 @@ TEST_F(SettingsMenuTest, AfterATournamentTheChosenPopupOpensOverTheScreenAndNone
     EXPECT_EQ(share->IsShown(), c.opens == share);
     if (c.opens) {
       EXPECT_EQ(c.opens->Parent(), Settings());
-      c.opens->Close();
+      TapObject(Below(c.opens->gameObject(), "ButtonLater"));
+      EXPECT_FALSE(c.opens->IsShown()) << "\"Not now\" closes the popup";
+      EXPECT_TRUE(Settings()->IsShown());
     }
     Settings()->ButtonApplyAndBack_Clicked();
   }
