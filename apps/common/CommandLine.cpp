@@ -6,16 +6,19 @@
 #include <memory>
 #include <ostream>
 
+#include "log/FloatText.h"
+
 namespace CommandLine {
 
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// from_chars for double accepts forms strtod does not (no "inf" from a user's typo, no leading '+').
+// Read as from_chars reads a double, which accepts fewer forms than strtod (no leading '+', and
+// infinities are refused below).
 bool ToNumber(const std::string& text, double& value) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = FloatText::Read(text.data(), end, value);
   return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(value);
 }
 

@@ -4,9 +4,10 @@
 // at the bottom.
 #include "scene/art/PanoramaArt.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "log/FloatText.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ std::string Hex(Rgb c) {
   return s;
 }
 
-std::string Num(double v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  return std::string(buf, res.ptr);
-}
+std::string Num(double v) { return FloatText::Fixed(v, 1); }
 
 Rgb FromHex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 
