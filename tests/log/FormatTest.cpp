@@ -119,6 +119,9 @@ TEST(Mydebug, ReleaseBuildKeepsWarningsAndErrorsOnly) {
 
 // Without a sink of its own an entry is one line on standard error, in a release build as well.
 TEST(Mydebug, ReleaseBuildWritesErrorsToStandardError) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's standard error is the console, not a descriptor a test can read";
+#endif
   const bool wasOn = Mydebug::on;
   Mydebug::on = false;
   testing::internal::CaptureStderr();

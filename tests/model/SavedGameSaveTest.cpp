@@ -198,6 +198,9 @@ TEST_F(SavedGameAtomicSave, AnUnwritableFolderIsLoggedAndLeavesNothing) {
 // A release build (information logging off) still says when a save fails: one error line on standard
 // error per failed save, and the program goes on.
 TEST_F(SavedGameAtomicSave, AFailedSaveInAReleaseBuildWritesOneLineToStandardError) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's standard error is the console, not a descriptor a test can read";
+#endif
   namespace fs = std::filesystem;
   const fs::path readOnly = scratch.path / "read-only";
   fs::create_directory(readOnly);
@@ -227,6 +230,9 @@ TEST_F(SavedGameAtomicSave, AFailedSaveInAReleaseBuildWritesOneLineToStandardErr
 // A young file of a live process may be a save in progress; anything that is not exactly our pattern
 // for this target, or not a regular file, is not ours and stays.
 TEST_F(SavedGameAtomicSave, StaleTemporaryFilesAreRemovedAndNothingElse) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser has no other processes (no fork) to leave files behind";
+#endif
   namespace fs = std::filesystem;
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
