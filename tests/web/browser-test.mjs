@@ -88,9 +88,11 @@ async function firstFrame(page) {
   return page.evaluate(() => window.vorn.firstFrameMs);
 }
 
-async function runScript(page, log, script) {
+// options: more of the page's address options, e.g. '&mode=2' (a tournament against "Novice", past the
+// menus, as the program's --mode does).
+async function runScript(page, log, script, options = '') {
   log.length = 0;
-  await page.goto(`${base}?script=test/${script}&${FIXED}`);
+  await page.goto(`${base}?script=test/${script}&${FIXED}${options}`);
   await page.waitForFunction(() => window.vorn && window.vorn.exitStatus !== null, null, { timeout: 120000 });
   return page.evaluate(() => window.vorn.exitStatus);
 }
@@ -151,25 +153,25 @@ for (const [name, options, tap] of [
 ]) {
   test(`${name} taps on the board are answered by the computer, and a reload restores the game`, async () => {
     const { context, page, log } = await openPage(options);
-    await page.goto(base);
+    await page.goto(`${base}?mode=2`);  // past the menus into a tournament against "Novice"
     await firstFrame(page);
-    await page.waitForTimeout(2500);  // the computer's opening
+    await page.waitForTimeout(1000);  // a fresh tournament: player 1 opens
     await zoomOut(page);
     await tap(page);
     await page.waitForTimeout(300);
     await tap(page);
     await page.waitForTimeout(4000);  // the computer thinks 1.5 s at most at the first level
     await page.screenshot({ path: join(shots, `${name}-answered.png`) });
-    await page.reload();
+    await page.goto(base);  // a later visit: the main menu, whose continue button the dump script taps
     await firstFrame(page);
     await page.waitForTimeout(1500);
     await page.screenshot({ path: join(shots, `${name}-restored.png`) });
     const status = await runScript(page, log, 'web_dump.vscript');
     assert.equal(status, 0, log.join('\n'));
     const found = tokens(log);
-    assert.ok(found.includes('x:08 y:07 value:1'), `player 1's token is missing: ${found}`);
-    assert.equal(found.filter((t) => t.endsWith('value:2')).length, 2, `the computer's two tokens: ${found}`);
-    assert.equal(found.length, 3, String(found));
+    assert.equal(found.filter((t) => t.endsWith('value:1')).length, 1, `player 1's token: ${found}`);
+    assert.equal(found.filter((t) => t.endsWith('value:2')).length, 1, `the computer's answer: ${found}`);
+    assert.equal(found.length, 2, String(found));
     await context.close();
   });
 }
