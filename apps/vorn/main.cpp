@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StartupReport.h"
 #include "TerminalDemo.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
@@ -54,11 +55,13 @@ int RunGame(int argc, char** argv) {
     return 2;
   }
 
+  StartupReport report;
   Engine engine(options);
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
   const ClipLibrary clips = ClipLibrary::Build(Resources::AssetsFolder() + "/sounds");
+  report.ClipsReady();
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
@@ -80,6 +83,7 @@ int RunGame(int argc, char** argv) {
   while (running) {
     std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
     running = engine.Frame();
+    report.FrameEnded();
   }
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
   {
@@ -87,6 +91,7 @@ int RunGame(int argc, char** argv) {
     root->SaveGame();
   }
   BackgroundSave::Remove();
+  report.Print();
   return engine.driver() ? engine.driver()->exitCode() : 0;
 }
 

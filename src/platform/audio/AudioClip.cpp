@@ -7,6 +7,16 @@ AudioClip::AudioClip(std::string name, std::vector<float> interleavedStereo)
     : name(std::move(name)), data(std::move(interleavedStereo)) {
   if (data.size() % 2) data.pop_back();
   frames = static_cast<int>(data.size() / 2);
+  CountHeld(static_cast<long long>(data.capacity() * sizeof(float)));
+}
+
+AudioClip::~AudioClip() { CountHeld(-static_cast<long long>(data.capacity() * sizeof(float))); }
+
+void AudioClip::CountHeld(long long bytes) {
+  const long long now = heldBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  long long peak = peakHeldBytes.load(std::memory_order_relaxed);
+  while (now > peak && !peakHeldBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMono(std::string name, const std::vector<float>& mono) {

@@ -15,6 +15,9 @@ class AudioClip {
 
   // Takes interleaved stereo frames at FREQUENCY. An odd sample count loses its last sample.
   AudioClip(std::string name, std::vector<float> interleavedStereo);
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
   // Builds a stereo clip from one mono signal (both channels equal).
   static std::shared_ptr<AudioClip> FromMono(std::string name, const std::vector<float>& mono);
 
@@ -28,6 +31,10 @@ class AudioClip {
   // Largest absolute sample value.
   float PeakLevel() const;
 
+  // Bytes of samples held by every clip alive, now and at most so far (any thread may make clips).
+  static long long HeldBytes() { return heldBytes.load(std::memory_order_relaxed); }
+  static long long PeakHeldBytes() { return peakHeldBytes.load(std::memory_order_relaxed); }
+
  private:
   friend class AudioMixer;
   std::string name;
@@ -36,6 +43,9 @@ class AudioClip {
   // References held by the audio thread; counted so that the main thread knows when it may let go.
   mutable std::atomic<int> mixerUses{0};
   bool retainedByMixer = false;  // main thread only
+
+  static void CountHeld(long long bytes);
+  static inline std::atomic<long long> heldBytes{0}, peakHeldBytes{0};
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -52,6 +52,12 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     }
 }
 
+const std::vector<Texture*>& Texture::Live() { return liveTextures(); }
+
+long long Texture::PixelBytes() const { return pixels ? static_cast<long long>(pixels->pitch) * pixels->h : 0; }
+
+long long Texture::RendererBytes() const { return uploaded ? 4LL * uploadedW * uploadedH : 0; }
+
 int Texture::width() const { return pixels->w; }
 int Texture::height() const { return pixels->h; }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -39,6 +40,12 @@ class Texture {
   // Drops every texture's copy on a renderer about to be destroyed (a later renderer may get the same
   // address, and must not be taken for the old one). Backends call it before SDL_DestroyRenderer.
   static void ForgetRenderer(SDL_Renderer* renderer);
+
+  // Every texture alive, for memory figures.
+  static const std::vector<Texture*>& Live();
+  // Bytes of the program's own pixels and of the renderer's copy.
+  long long PixelBytes() const;
+  long long RendererBytes() const;
 
  private:
   SDL_Surface* pixels = nullptr;
