@@ -96,18 +96,18 @@ TEST_F(FireworksSoundManagerTest, ParticleCountChangesPlayOneSoundPerFrame) {
   fireworksObject->SetActive(true);
   EXPECT_NEAR(Frame(), 0, 1e-6);
   particles->Emit(9);
-  EXPECT_NEAR(Frame(), 0.2f * 0.5f, 1e-5);  // many appeared: one launch sound at Volume
-  EXPECT_NEAR(Frame(), 0.1f, 1e-5);         // unchanged: nothing new
+  EXPECT_NEAR(Frame(), 0.2f * 0.5f, AudioTestScene::LEVEL_TOLERANCE);  // many appeared: one launch sound at Volume
+  EXPECT_NEAR(Frame(), 0.1f, AudioTestScene::LEVEL_TOLERANCE);         // unchanged: nothing new
   particles->Simulate(0.6f);
   particles->Emit(3);
-  EXPECT_NEAR(Frame(), 0.2f, 1e-5);  // 12 now: another launch
+  EXPECT_NEAR(Frame(), 0.2f, AudioTestScene::LEVEL_TOLERANCE);  // 12 now: another launch
   particles->Simulate(0.5f);         // the first nine die
   ASSERT_EQ(particles->particleCount(), 3);
-  EXPECT_NEAR(Frame(), 0.2f + 0.2f, 1e-5);  // one burst sound
+  EXPECT_NEAR(Frame(), 0.2f + 0.2f, AudioTestScene::LEVEL_TOLERANCE);  // one burst sound
   particles->Simulate(0.6f);                // the other three die...
   particles->Emit(3);                       // ...and three new ones come: the same total
   ASSERT_EQ(particles->particleCount(), 3);
-  EXPECT_NEAR(Frame(), 0.4f, 1e-5);  // no sound
+  EXPECT_NEAR(Frame(), 0.4f, AudioTestScene::LEVEL_TOLERANCE);  // no sound
 }
 
 TEST_F(FireworksSoundManagerTest, EmitterFollowsTheLaunchPoint) {

@@ -53,5 +53,7 @@ void SynthBuffer::Normalize(float peak) {
 }
 
 AudioClipPtr SynthBuffer::ToClip(const std::string& name) && {
-  return std::make_shared<AudioClip>(name, std::move(data));
+  auto clip = std::make_shared<AudioClip>(name, data);
+  data = {};
+  return clip;
 }
