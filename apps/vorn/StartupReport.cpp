@@ -58,11 +58,13 @@ StartupReport::Memory StartupReport::Sample() {
   return m;
 }
 
-void StartupReport::FrameEnded() {
-  if (!enabled) return;
+int StartupReport::FrameEnded() {
+  ++framesEnded;
+  if (!enabled) return framesEnded;
   if (frames++ == 0) firstFrameMs = Milliseconds();
   const Memory now = Sample();
   if (now.rss > atPeak.rss) atPeak = now;
+  return framesEnded;
 }
 
 void StartupReport::ClipsReady() {

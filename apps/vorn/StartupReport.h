@@ -12,7 +12,8 @@ class StartupReport {
   StartupReport();
   bool Enabled() const { return enabled; }
 
-  void FrameEnded();
+  // Returns the number of frames ended so far.
+  int FrameEnded();
   // Once: every clip asked for at start-up can be heard.
   void ClipsReady();
   void Print() const;
@@ -27,6 +28,7 @@ class StartupReport {
   double Milliseconds() const;
 
   bool enabled = false;
+  int framesEnded = 0;
   long long launchNs = 0;
   double firstFrameMs = -1, clipsReadyMs = -1;
   int frames = 0;

@@ -17,6 +17,7 @@
 #include "audio/PlaySounds.h"
 #include "platform/app/Engine.h"
 #include "platform/app/EngineOptions.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
@@ -60,8 +61,13 @@ int RunGame(int argc, char** argv) {
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
-  const ClipLibrary clips = ClipLibrary::Build(Resources::AssetsFolder() + "/sounds");
-  report.ClipsReady();
+  // The sounds are made in the background: the effects now, the fireworks tune after the first frame,
+  // a menu track when it is played; the first frame waits for none of them.
+  const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
+  const struct StopLoader {
+    ~StopLoader() { AudioClipLoader::Shared().Stop(); }  // however the run ends, no maker outlives it
+  } stopLoader;
+  clips.LoadEffects();
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
@@ -83,7 +89,8 @@ int RunGame(int argc, char** argv) {
   while (running) {
     std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
     running = engine.Frame();
-    report.FrameEnded();
+    if (report.FrameEnded() == 1) clips.LoadFireworksMusic();
+    if (AudioClipLoader::Shared().Idle()) report.ClipsReady();
   }
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
   {

@@ -18,7 +18,20 @@ void FireworksSoundManager::VisitReferences(ReferenceVisitor& v) {
 
 void FireworksSoundManager::Awake() { EnsureNotNull(LaunchPosition, Presence(LoopSound, this), Presence(Music, this)); }
 
+// A missing clip counts as ready: the pool ignores it.
+bool FireworksSoundManager::Ready(const AudioClipPtr& clip) {
+  if (!clip || clip->IsLoaded() || clip->loadState() == AudioDataLoadState::Failed) return true;
+  clip->LoadAudioData(true);
+  return false;
+}
+
 void FireworksSoundManager::OnEnable() {
+  const bool loopReady = Ready(LoopSound), musicReady = Ready(Music);
+  loopsWaiting = !(loopReady && musicReady);
+  if (!loopsWaiting) StartLoops();
+}
+
+void FireworksSoundManager::StartLoops() {
   if (!SoundManager::The) return;
   const float musicVolume = MusicManager::The ? MusicManager::The->Volume() : 1.0f;
   SoundManager::The->PlayDedicated(LoopSound, LoopVolume, true, 0, 1, 0);
@@ -26,12 +39,17 @@ void FireworksSoundManager::OnEnable() {
 }
 
 void FireworksSoundManager::OnDisable() {
+  loopsWaiting = false;
   if (!SoundManager::The) return;
   SoundManager::The->StopDedicated(LoopSound);
   SoundManager::The->StopDedicated(Music);
 }
 
 void FireworksSoundManager::Update() {
+  if (loopsWaiting && Ready(LoopSound) && Ready(Music)) {
+    loopsWaiting = false;
+    StartLoops();
+  }
   if (!ParticleSystem) return;
   const int count = ParticleSystem->particleCount();
   if (count > lastParticleCount) PlayRandomClip(ParticleLaunchSounds);

@@ -13,6 +13,7 @@
 #include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
 #include "log/LogCapture.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/WavFile.h"
 
 namespace {
@@ -55,6 +56,32 @@ TEST(ClipLibraryTest, EveryClipIsThereAudibleAndBelowFullScale) {
   }
   EXPECT_EQ(Library().MenuMusic().size(), 3u);
   EXPECT_EQ(Library().FireworksBursts().size(), 4u);
+}
+
+// The game's library: every clip at once without samples; the effects made on request (the same samples
+// as the whole build), the music left until it is played.
+TEST(ClipLibraryTest, DeferredLibraryMakesTheEffectsAndLeavesTheMusic) {
+  const ClipLibrary& built = Library();
+  ClipLibrary lib = ClipLibrary::Deferred();
+  ASSERT_EQ(lib.All().size(), built.All().size());
+  for (auto& c : lib.All()) EXPECT_EQ(c->loadState(), AudioDataLoadState::Unloaded) << c->GetName();
+  lib.LoadEffects();
+  AudioClipLoader::Shared().Finish();
+  for (auto& c : lib.All()) {
+    SCOPED_TRACE(c->GetName());
+    const bool music = c->GetName() == ClipLibrary::FIREWORKS_MUSIC || c->GetName().rfind("menu_music_", 0) == 0;
+    EXPECT_EQ(c->IsLoaded(), !music);
+    if (music) continue;
+    const AudioClipPtr same = built.Get(c->GetName());
+    ASSERT_EQ(c->GetSamples(), same->GetSamples());
+    ASSERT_EQ(c->GetChannels(), same->GetChannels());
+    EXPECT_TRUE(std::equal(c->GetPcm(), c->GetPcm() + c->GetSamples() * c->GetChannels(), same->GetPcm()));
+  }
+  lib.LoadFireworksMusic();
+  AudioClipLoader::Shared().Finish();
+  const AudioClipPtr tune = lib.Get(ClipLibrary::FIREWORKS_MUSIC), same = built.Get(ClipLibrary::FIREWORKS_MUSIC);
+  ASSERT_EQ(tune->GetSamples(), same->GetSamples());
+  EXPECT_TRUE(std::equal(tune->GetPcm(), tune->GetPcm() + 2 * tune->GetSamples(), same->GetPcm()));
 }
 
 TEST(ClipLibraryTest, UnknownNameIsLoggedAndEmpty) {

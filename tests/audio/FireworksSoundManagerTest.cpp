@@ -7,6 +7,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "log/LogCapture.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/scene/RectTransform.h"
 
 namespace {
@@ -129,6 +130,32 @@ TEST_F(FireworksSoundManagerTest, MissingClipsAreReportedAndIgnored) {
   particles->Emit(5);
   f->Update();  // no launch sounds: nothing
   EXPECT_EQ(pool->AudioSources.size(), 1u);
+}
+
+// Loops made on demand: both asked for at once, nothing started while one is missing (else the tune
+// could take the waiting loop's free source), both started together when ready.
+TEST_F(FireworksSoundManagerTest, LoopsNotMadeYetStartTogetherWhenReady) {
+  AudioClipLoader& loader = AudioClipLoader::Shared();
+  loader.SetThreads(0);
+  fireworks->LoopSound = loop = AudioClip::Deferred("loop", [] { return AudioTestScene::Clip("loop", 5, 0); });
+  fireworks->Music = tune = AudioClip::Deferred("tune", [] { return AudioTestScene::Clip("tune", 5, 0); });
+  fireworksObject->SetActive(true);
+  EXPECT_EQ(loop->loadState(), AudioDataLoadState::Loading);
+  EXPECT_EQ(tune->loadState(), AudioDataLoadState::Loading);
+  loader.Update();  // makes one of the two
+  fireworks->Update();
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
+  loader.Finish();
+  fireworks->Update();
+  EXPECT_EQ(SourcesWith(loop), 1);
+  EXPECT_EQ(SourcesWith(tune), 1);
+
+  fireworksObject->SetActive(false);
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
+  fireworksObject->SetActive(true);  // ready now: started at once
+  EXPECT_EQ(SourcesWith(loop), 1);
+  EXPECT_EQ(SourcesWith(tune), 1);
+  loader.SetThreads(AudioClipLoader::DEFAULT_THREADS);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ using Note = std::shared_ptr<const std::vector<float>>;
 using NoteMaker = std::function<std::vector<float>()>;
 
 // The progression repeats, so most notes recur with the same pitch, length and strength: each is
-// rendered once per track, when it first sounds, and let go after its last use.
+// rendered once per rendering of the track, when it first sounds, and let go after its last use.
 class NoteCache {
  public:
   using Key = std::tuple<int, int, int, int>;
@@ -192,7 +192,14 @@ class NoteCache {
   // The first placement of a key makes its note, as if the note were made where it is first placed.
   void CountUse(const Key& key, const NoteMaker& make) {
     Entry& e = notes[key];
-    if (e.Uses++ == 0) e.Make = make;
+    if (e.Placed++ == 0) e.Make = make;
+  }
+  // Every note is to be used again from the start (a second rendering).
+  void Rewind() {
+    for (auto& [key, e] : notes) {
+      e.Uses = e.Placed;
+      e.Samples.reset();
+    }
   }
   Note Acquire(const Key& key) {
     Entry& e = notes[key];
@@ -201,14 +208,14 @@ class NoteCache {
   }
   void Release(const Key& key) {
     auto it = notes.find(key);
-    if (it != notes.end() && --it->second.Uses <= 0) notes.erase(it);
+    if (it != notes.end() && --it->second.Uses <= 0) it->second.Samples.reset();
   }
 
  private:
   struct Entry {
     NoteMaker Make;
     Note Samples;
-    int Uses = 0;
+    int Placed = 0, Uses = 0;
   };
   std::map<Key, Entry> notes;
 };
@@ -228,23 +235,56 @@ struct Placement {
 // The arrangement rendered block by block: each block's notes in the order they were placed, the room
 // on their send, then the block folded into the loop (what rings past the loop's end sounds at its
 // start). Per sample this adds exactly what placing every note into whole-track buffers would, in the
-// same order, so the track is the same; but it holds the loop and a block instead of the track twice.
+// same order, so the track is the same. The loudest sample is known only at the end, so the track is
+// rendered twice: once to find it (keeping only the loop's head, where the tail folds in), once to
+// write the 16-bit samples. That holds the finished loop and a few seconds, not the track in float twice.
 class BlockRenderer {
  public:
   static constexpr int BLOCK = 4096;
 
-  BlockRenderer(int loopFrames, int totalFrames) : loop(loopFrames), total(totalFrames), out(2 * static_cast<size_t>(loopFrames)) {}
+  // The tail past the loop is at most one loop long.
+  BlockRenderer(int loopFrames, int totalFrames)
+      : loop(loopFrames), total(std::min(totalFrames, 2 * loopFrames)), head(total - loopFrames) {}
 
   void Place(Placement p) {
     if (p.Cached) cache.CountUse(p.Key, p.Make);
     placed.push_back(std::move(p));
   }
 
-  std::vector<float> Render(float reverbWet) {
+  // The loop as interleaved 16-bit stereo, its loudest sample at `peak`.
+  std::vector<int16_t> Render(float reverbWet, float peak) {
+    std::vector<float> start(2 * static_cast<size_t>(head));
+    const long long headEnd = 2LL * head, loopEnd = 2LL * loop;
+    float loudest = 0;
+    Pass(reverbWet, total, [&](long long at, float v) {
+      if (at < headEnd) start[at] = v;
+      else if (at < loopEnd) loudest = std::max(loudest, std::fabs(v));
+      else start[at - loopEnd] += v;
+    });
+    for (float v : start) loudest = std::max(loudest, std::fabs(v));
+    const float gain = loudest > 0 ? peak / loudest : 1.0f;
+    std::vector<int16_t> pcm(2 * static_cast<size_t>(loop));
+    for (size_t i = 0; i < start.size(); ++i) pcm[i] = AudioClip::ToPcm(start[i] * gain);
+    start = {};
+    Pass(reverbWet, loop, [&](long long at, float v) {
+      if (at >= headEnd) pcm[at] = AudioClip::ToPcm(v * gain);
+    });
+    return pcm;
+  }
+
+ private:
+  // Renders frames [0, frames) and hands every sample to `sink` with its index.
+  template <class Sink>
+  void Pass(float reverbWet, int frames, Sink sink) {
+    for (Placement& p : placed) {
+      p.Done = false;
+      p.Samples.reset();
+    }
+    cache.Rewind();
     Reverb room(SynthBuffer::RATE, 0.75f, 0.45f);
     SynthBuffer dry = SynthBuffer::OfFrames(BLOCK), send = SynthBuffer::OfFrames(BLOCK);
-    for (int b0 = 0; b0 < total; b0 += BLOCK) {
-      const int n = std::min(BLOCK, total - b0);
+    for (int b0 = 0; b0 < frames; b0 += BLOCK) {
+      const int n = std::min(BLOCK, frames - b0);
       dry.Clear();
       send.Clear();
       for (Placement& p : placed) {
@@ -256,25 +296,17 @@ class BlockRenderer {
       }
       room.Process(send.Data(), dry.Data(), n, reverbWet);
       const float* d = dry.Data();
-      for (int i = 0; i < 2 * n; ++i) {
-        const size_t at = (2 * static_cast<size_t>(b0) + i) % out.size();
-        if (b0 * 2 + i < 2 * static_cast<long long>(loop)) out[at] = d[i];
-        else out[at] += d[i];
-      }
+      for (int i = 0; i < 2 * n; ++i) sink(2LL * b0 + i, d[i]);
     }
-    return std::move(out);
   }
 
- private:
   void Finish(Placement& p) {
     p.Done = true;
     p.Samples.reset();
-    p.Make = nullptr;
     if (p.Cached) cache.Release(p.Key);
   }
 
-  int loop, total;
-  std::vector<float> out;
+  int loop, total, head;
   std::vector<Placement> placed;
   NoteCache cache;
 };
@@ -388,7 +420,5 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
                 n.Beat, LeadGain(s.Lead), 0.1f, 0.8f);
   }
 
-  SynthBuffer loop(track.Render(s.Reverb));
-  loop.Normalize(PEAK);
-  return std::move(loop).ToClip(s.Name);
+  return AudioClip::FromPcm(s.Name, track.Render(s.Reverb, PEAK), 2);
 }

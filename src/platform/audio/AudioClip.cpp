@@ -28,8 +28,12 @@ AudioClip::~AudioClip() { CountHeld(-static_cast<long long>(pcm.capacity() * siz
 std::shared_ptr<AudioClip> AudioClip::FromMono(std::string name, const std::vector<float>& mono) {
   std::vector<int16_t> samples(mono.size());
   std::transform(mono.begin(), mono.end(), samples.begin(), ToPcm);
+  return FromPcm(std::move(name), std::move(samples), 1);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, std::vector<int16_t> samples, int channels) {
   auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), Maker{}, AudioDataLoadState::Loaded));
-  clip->SetSamples(std::move(samples), 1);
+  clip->SetSamples(std::move(samples), std::clamp(channels, 1, 2));
   return clip;
 }
 
@@ -53,12 +57,13 @@ void AudioClip::Adopt(const std::shared_ptr<AudioClip>& made) {
   SetSamples(std::move(made->pcm), made->channels);
   made->SetSamples({}, 1);
   state = AudioDataLoadState::Loaded;
+  usedSinceLoaded = mixerUses.load(std::memory_order_acquire) > 0;  // a voice waits for it
 }
 
-void AudioClip::LoadAudioData() {
+void AudioClip::LoadAudioData(bool now) {
   if (state != AudioDataLoadState::Unloaded || !maker) return;
   state = AudioDataLoadState::Loading;
-  AudioClipLoader::Shared().Request(shared_from_this());
+  AudioClipLoader::Shared().Request(shared_from_this(), now);
 }
 
 bool AudioClip::UnloadAudioData() {

@@ -34,6 +34,8 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   AudioClip(std::string name, const std::vector<float>& interleavedStereo);
   // A clip of one channel.
   static std::shared_ptr<AudioClip> FromMono(std::string name, const std::vector<float>& mono);
+  // A clip of 16-bit samples, interleaved when there are two channels.
+  static std::shared_ptr<AudioClip> FromPcm(std::string name, std::vector<int16_t> samples, int channels);
   // A clip whose samples `maker` makes when the clip is first wanted. The maker runs on another thread:
   // it may use only what it captured; a null result leaves the clip Failed (silent).
   static std::shared_ptr<AudioClip> Deferred(std::string name, Maker maker);
@@ -64,10 +66,13 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   AudioDataLoadState loadState() const { return state; }
   bool IsLoaded() const { return state == AudioDataLoadState::Loaded; }
   bool IsDeferred() const { return static_cast<bool>(maker); }
-  // Asks the loader for the samples of an Unloaded deferred clip; anything else: nothing.
-  void LoadAudioData();
+  // Asks the loader for the samples of an Unloaded deferred clip (`now`: before what waits already, for
+  // a clip someone wants to hear); anything else: nothing.
+  void LoadAudioData(bool now = false);
   // Drops the samples of a loaded deferred clip that the mixer holds no use of; true when dropped.
   bool UnloadAudioData();
+  // The mixer has held the clip since its samples came (a clip made ahead of its use is not "unused").
+  bool UsedSinceLoaded() const { return usedSinceLoaded; }
   // True the first time it is asked for this clip (the "not ready yet" message is logged once).
   bool FirstSilentRequest();
 
@@ -90,6 +95,7 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   AudioDataLoadState state = AudioDataLoadState::Loaded;
   Maker maker;
   bool silentLogged = false;
+  bool usedSinceLoaded = false;
   // References held by the audio thread; counted so that the main thread knows when it may let go.
   mutable std::atomic<int> mixerUses{0};
   bool retainedByMixer = false;  // main thread only

@@ -12,28 +12,49 @@ AudioClipLoader& AudioClipLoader::Shared() {
   return loader;
 }
 
-AudioClipLoader::~AudioClipLoader() {
+AudioClipLoader::~AudioClipLoader() { Stop(); }
+
+void AudioClipLoader::Stop() {
+  {
+    std::lock_guard<std::mutex> g(lock);
+    waiting.clear();
+  }
+  StopWorkers();
+}
+
+void AudioClipLoader::StopWorkers() {
   {
     std::lock_guard<std::mutex> g(lock);
     stopping = true;
-    waiting.clear();
   }
   wake.notify_all();
   for (auto& w : workers) w.join();
+  workers.clear();
+  std::lock_guard<std::mutex> g(lock);
+  stopping = false;
 }
 
 void AudioClipLoader::SetThreads(int count) {
-  if (workers.empty()) threads = std::clamp(count, 0, 8);
+  StopWorkers();
+  threads = std::clamp(count, 0, 8);
+  bool queued;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    queued = !waiting.empty();
+  }
+  if (queued) StartWorkers();
 }
 
 void AudioClipLoader::StartWorkers() {
+  std::lock_guard<std::mutex> g(lock);
   for (int i = static_cast<int>(workers.size()); i < threads; ++i) workers.emplace_back([this] { Work(); });
 }
 
-void AudioClipLoader::Request(const AudioClipPtr& clip) {
+void AudioClipLoader::Request(const AudioClipPtr& clip, bool first) {
   {
     std::lock_guard<std::mutex> g(lock);
-    waiting.push_back({clip, clip->maker, nullptr});
+    if (first) waiting.push_front({clip, clip->maker, nullptr});
+    else waiting.push_back({clip, clip->maker, nullptr});
   }
   StartWorkers();
   wake.notify_one();
@@ -96,7 +117,7 @@ void AudioClipLoader::Update() {
       it = unloadWhenUnused.erase(it);
       continue;
     }
-    clip->UnloadAudioData();
+    if (clip->UsedSinceLoaded()) clip->UnloadAudioData();
     ++it;
   }
 }

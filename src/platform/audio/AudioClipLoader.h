@@ -1,9 +1,9 @@
 // AudioClipLoader: makes the samples of deferred clips (AudioClip::Deferred) in the order they were asked
 // for, on worker threads, and hands them over to their clips on the main thread in Update. With no worker
 // threads (a build without threads) Update makes one clip itself before it hands over. Clips marked with
-// UnloadWhenUnused drop their samples as soon as the mixer holds no use of them (music that is not
-// playing), to be made again when next wanted. The workers start with the first request; the loader
-// waits for them when it goes. Every operation belongs to the main thread.
+// UnloadWhenUnused drop their samples once the mixer has held them and holds no use of them any more
+// (music that stopped playing), to be made again when next wanted. The workers start with the first
+// request; Stop (and the loader's end) waits for them. Every operation belongs to the main thread.
 #pragma once
 
 #include <condition_variable>
@@ -25,12 +25,14 @@ class AudioClipLoader {
   AudioClipLoader(const AudioClipLoader&) = delete;
   AudioClipLoader& operator=(const AudioClipLoader&) = delete;
 
-  // Worker threads (0: makers run on the main thread in Update). Takes effect before the first request.
+  // Worker threads, at most 8 (0: makers run on the main thread in Update). Waits for the clip being
+  // made; what waits stays queued.
   void SetThreads(int count);
   int Threads() const { return threads; }
 
-  // Queues the clip's maker (AudioClip::LoadAudioData calls it).
-  void Request(const AudioClipPtr& clip);
+  // Queues the clip's maker (AudioClip::LoadAudioData calls it); `first` puts it before everything
+  // waiting (a clip someone wants to hear now).
+  void Request(const AudioClipPtr& clip, bool first = false);
   // Once a frame: hands finished samples over, and drops the samples of unused clips so marked.
   void Update();
   // Nothing waits, is being made or is still to be handed over.
@@ -38,6 +40,9 @@ class AudioClipLoader {
   // Runs Update until Idle (tools and tests).
   void Finish();
   void UnloadWhenUnused(const AudioClipPtr& clip);
+  // Drops what waits and waits for the clip being made. The program calls it before it returns from
+  // main: a maker still running while static objects go (the synthesiser's tables) would read freed memory.
+  void Stop();
 
  private:
   struct Job {
@@ -46,6 +51,7 @@ class AudioClipLoader {
     AudioClipPtr made;
   };
   void StartWorkers();
+  void StopWorkers();
   void Work();
   static void ReleaseScratch();
 

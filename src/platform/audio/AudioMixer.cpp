@@ -75,6 +75,7 @@ void AudioMixer::SyncShadow(int voice) {
 
 void AudioMixer::Retain(const AudioClipPtr& clip) {
   clip->mixerUses.fetch_add(1, std::memory_order_relaxed);
+  if (clip->IsLoaded()) clip->usedSinceLoaded = true;
   if (!clip->retainedByMixer) {
     clip->retainedByMixer = true;
     retained.push_back(clip);
@@ -145,7 +146,7 @@ void AudioMixer::SetLoop(int voice, bool loop) {
 // A clip whose samples are not made yet is asked for and stays silent for this request.
 bool AudioMixer::Ready(const AudioClipPtr& clip) {
   if (clip->IsLoaded()) return true;
-  clip->LoadAudioData();
+  clip->LoadAudioData(true);
   if (clip->loadState() != AudioDataLoadState::Failed && clip->FirstSilentRequest())
     Mydebug::LogFormat("Sound {0} is not ready yet; this request stays silent.", clip->GetName());
   return false;
