@@ -67,6 +67,13 @@ int StartupReport::FrameEnded() {
   return framesEnded;
 }
 
+void StartupReport::Mark(const char* what) {
+  if (!enabled) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "%s %.1f ms, ", what, Milliseconds());
+  marks += line;
+}
+
 void StartupReport::ClipsReady() {
   if (enabled && clipsReadyMs < 0) clipsReadyMs = Milliseconds();
 }
@@ -77,14 +84,14 @@ void StartupReport::Print() const {
   const Memory& p = atPeak;
   const long long rest = p.heap - p.clips - p.pictures - p.fonts - p.rendererCopies;
   std::fprintf(stderr,
-               "startup: first frame %.1f ms, clips ready %.1f ms, %d frames\n"
+               "startup: %sfirst frame %.1f ms, clips ready %.1f ms, %d frames\n"
                "memory: peak resident %.1f MB (whole run)\n"
                "memory: at the frame with most resident %.1f MB: anonymous %.1f MB, file-backed (code, fonts) "
                "%.1f MB, heap in use %.1f MB\n"
                "memory:   clips %.1f MB, pictures %.1f MB, font atlases %.1f MB, renderer copies %.1f MB, "
                "rest of the heap (scene, caches) %.1f MB\n"
                "memory: clips at most %.1f MB\n",
-               firstFrameMs, clipsReadyMs, frames, Mb(hwm), Mb(p.rss), Mb(p.rssAnon), Mb(p.rssFile), Mb(p.heap),
+               marks.c_str(), firstFrameMs, clipsReadyMs, frames, Mb(hwm), Mb(p.rss), Mb(p.rssAnon), Mb(p.rssFile), Mb(p.heap),
                Mb(p.clips), Mb(p.pictures), Mb(p.fonts), Mb(p.rendererCopies), Mb(rest),
                Mb(AudioClip::PeakHeldBytes()));
 }

@@ -14,6 +14,8 @@ class StartupReport {
 
   // Returns the number of frames ended so far.
   int FrameEnded();
+  // A named moment of the start-up (at most a few), printed with its time.
+  void Mark(const char* what);
   // Once: every clip asked for at start-up can be heard.
   void ClipsReady();
   void Print() const;
@@ -33,4 +35,5 @@ class StartupReport {
   double firstFrameMs = -1, clipsReadyMs = -1;
   int frames = 0;
   Memory atPeak;
+  std::string marks;
 };

@@ -57,7 +57,9 @@ int RunGame(int argc, char** argv) {
   }
 
   StartupReport report;
+  report.Mark("main");
   Engine engine(options);
+  report.Mark("engine");
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
@@ -73,7 +75,9 @@ int RunGame(int argc, char** argv) {
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
                                 clips.Get(ClipLibrary::GAME_TIE)};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
+  report.Mark("scene built");
   GameScreenScene::Start(scene);
+  report.Mark("scene started");
   if (tournament.StartsTournament()) {
     tournament.StartTournament(*scene.game);
     scene.game->Show(nullptr, nullptr);
