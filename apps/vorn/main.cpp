@@ -66,9 +66,7 @@ int RunGame(int argc, char** argv) {
   // The sounds are made in the background: the effects now, the fireworks tune after the first frame,
   // a menu track when it is played; the first frame waits for none of them.
   const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
-  const struct StopLoader {
-    ~StopLoader() { AudioClipLoader::Shared().Stop(); }  // however the run ends, no maker outlives it
-  } stopLoader;
+  const AudioClipLoader::StopAtEnd stopLoader;  // however the run ends, no maker outlives it
   clips.LoadEffects();
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),

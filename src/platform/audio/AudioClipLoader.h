@@ -43,6 +43,13 @@ class AudioClipLoader {
   // Drops what waits and waits for the clip being made. The program calls it before it returns from
   // main: a maker still running while static objects go (the synthesiser's tables) would read freed memory.
   void Stop();
+  // Stops the shared loader when it goes out of scope, however the run that holds it ends.
+  struct StopAtEnd {
+    StopAtEnd() = default;
+    StopAtEnd(const StopAtEnd&) = delete;
+    StopAtEnd& operator=(const StopAtEnd&) = delete;
+    ~StopAtEnd() { Shared().Stop(); }
+  };
 
  private:
   struct Job {
