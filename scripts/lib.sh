@@ -5,6 +5,8 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev lib
   fonts-dejavu-core nlohmann-json3-dev)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang libclang-rt-14-dev)
+# scripts/measure-startup: GNU time for the peak resident memory, taskset (util-linux) for two cores.
+MEASURE_PACKAGES=(xvfb xauth time util-linux)
 
 # ensure_packages PKG...: installs what is missing with apt-get as root; otherwise prints the
 # exact command to run and fails.

@@ -151,6 +151,16 @@ TEST(AudioClipTest, HeldBytesFollowTheSamples) {
     EXPECT_EQ(AudioClip::HeldBytes() - before, 4 * 2 + 100 * 2);
   }
   EXPECT_EQ(AudioClip::HeldBytes(), before);
+  // A deferred clip's samples are counted once, however they were handed over.
+  AudioClipLoader::Shared().SetThreads(0);
+  std::atomic<int> made{0};
+  AudioClipPtr deferred = Counted(made);
+  deferred->LoadAudioData();
+  AudioClipLoader::Shared().Finish();
+  EXPECT_EQ(AudioClip::HeldBytes() - before, 4800 * 2);
+  deferred.reset();
+  EXPECT_EQ(AudioClip::HeldBytes(), before);
+  AudioClipLoader::Shared().SetThreads(AudioClipLoader::DEFAULT_THREADS);
 }
 
 }  // namespace

@@ -49,13 +49,21 @@ void AudioClip::SetSamples(std::vector<int16_t> samples, int channelCount) {
   frames = static_cast<int>(pcm.size() / channels);
 }
 
+std::vector<int16_t> AudioClip::TakeSamples() {
+  CountHeld(-static_cast<long long>(pcm.capacity() * sizeof(int16_t)));
+  std::vector<int16_t> out = std::move(pcm);
+  pcm = {};
+  frames = 0;
+  return out;
+}
+
 void AudioClip::Adopt(const std::shared_ptr<AudioClip>& made) {
   if (!made) {
     state = AudioDataLoadState::Failed;
     return;
   }
-  SetSamples(std::move(made->pcm), made->channels);
-  made->SetSamples({}, 1);
+  const int count = made->channels;
+  SetSamples(made->TakeSamples(), count);
   state = AudioDataLoadState::Loaded;
   usedSinceLoaded = mixerUses.load(std::memory_order_acquire) > 0;  // a voice waits for it
 }

@@ -85,6 +85,8 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   friend class AudioClipLoader;
   AudioClip(std::string name, Maker maker, AudioDataLoadState state);
   void SetSamples(std::vector<int16_t> samples, int channelCount);
+  // Hands the samples (and their count in HeldBytes) over; the clip is left empty.
+  std::vector<int16_t> TakeSamples();
   // The loader hands over what the maker made (nullptr: failed).
   void Adopt(const std::shared_ptr<AudioClip>& made);
 
