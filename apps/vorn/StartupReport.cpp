@@ -58,13 +58,11 @@ StartupReport::Memory StartupReport::Sample() {
   return m;
 }
 
-int StartupReport::FrameEnded() {
-  ++framesEnded;
-  if (!enabled) return framesEnded;
+void StartupReport::FrameEnded() {
+  if (!enabled) return;
   if (frames++ == 0) firstFrameMs = Milliseconds();
   const Memory now = Sample();
   if (now.rss > atPeak.rss) atPeak = now;
-  return framesEnded;
 }
 
 void StartupReport::Mark(const char* what) {

@@ -12,8 +12,7 @@ class StartupReport {
   StartupReport();
   bool Enabled() const { return enabled; }
 
-  // Returns the number of frames ended so far.
-  int FrameEnded();
+  void FrameEnded();
   // A named moment of the start-up (at most a few), printed with its time.
   void Mark(const char* what);
   // Once: every clip asked for at start-up can be heard.
@@ -30,7 +29,6 @@ class StartupReport {
   double Milliseconds() const;
 
   bool enabled = false;
-  int framesEnded = 0;
   long long launchNs = 0;
   double firstFrameMs = -1, clipsReadyMs = -1;
   int frames = 0;

@@ -63,8 +63,8 @@ int RunGame(int argc, char** argv) {
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
-  // The sounds are made in the background: the effects now, the fireworks tune after the first frame,
-  // a menu track when it is played; the first frame waits for none of them.
+  // The sounds are made in the background: the effects now, the music when it is played (a menu track,
+  // the fireworks tune); the first frame waits for none of them.
   const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
   const AudioClipLoader::StopAtEnd stopLoader;  // however the run ends, no maker outlives it
   clips.LoadEffects();
@@ -91,7 +91,7 @@ int RunGame(int argc, char** argv) {
   while (running) {
     std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
     running = engine.Frame();
-    if (report.FrameEnded() == 1) clips.LoadFireworksMusic();
+    report.FrameEnded();
     if (AudioClipLoader::Shared().Idle()) report.ClipsReady();
   }
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.

@@ -157,6 +157,7 @@ ClipLibrary ClipLibrary::Deferred(const std::string& overrideDir) {
     lib.clips.push_back(AudioClip::Deferred(m.Name, std::move(make)));
   }
   for (const AudioClipPtr& c : lib.MenuMusic()) AudioClipLoader::Shared().UnloadWhenUnused(c);
+  AudioClipLoader::Shared().UnloadWhenUnused(lib.Get(FIREWORKS_MUSIC));
   return lib;
 }
 

@@ -2,9 +2,8 @@
 // (launches, bursts, background loop, tune) and the menu music. A WAV file named after a clip
 // ("<name>.wav") in the override folder replaces the synthesised clip. Build makes everything at once
 // (tools, tests); Deferred gives the clips at once and makes their samples later, in the background
-// (AudioClipLoader): the game asks for the effects at start (LoadEffects), for the fireworks tune after
-// its first frame (LoadFireworksMusic), and a menu track is made when it is played and dropped again
-// while it is not.
+// (AudioClipLoader): the game asks for the effects at start (LoadEffects); the music (a menu track, the
+// fireworks tune) is made when it is played and dropped again once nothing holds it.
 #pragma once
 
 #include <string>
@@ -31,11 +30,11 @@ class ClipLibrary {
   // Synthesises everything (threads: 0 = as many as the machine has, at most 8). overrideDir may be empty
   // (no overrides); the game passes OverrideFolder().
   static ClipLibrary Build(const std::string& overrideDir = "", int threads = 0);
-  // Every clip deferred; the menu music drops its samples whenever it is not playing.
+  // Every clip deferred; the music drops its samples once nothing holds it.
   static ClipLibrary Deferred(const std::string& overrideDir = "");
   // Asks for every clip but the music, those heard first (clicks, tokens) first.
   void LoadEffects() const;
-  // Asks for the fireworks tune (kept once made: the fireworks start it without waiting).
+  // Asks for the fireworks tune ahead of its use (the sound tour).
   void LoadFireworksMusic() const;
   // The game's override folder: "sounds" in the assets folder.
   static std::string OverrideFolder();

@@ -27,28 +27,33 @@ bool FireworksSoundManager::Ready(const AudioClipPtr& clip) {
 
 void FireworksSoundManager::OnEnable() {
   const bool loopReady = Ready(LoopSound), musicReady = Ready(Music);
-  loopsWaiting = !(loopReady && musicReady);
-  if (!loopsWaiting) StartLoops();
+  loopWaiting = !loopReady;
+  musicWaiting = !musicReady;
+  StartLoops(loopReady, musicReady);
 }
 
-void FireworksSoundManager::StartLoops() {
+// Only a clip that can sound is given a source: a refused one would leave its source free, and the
+// other loop could take it over.
+void FireworksSoundManager::StartLoops(bool loop, bool music) {
   if (!SoundManager::The) return;
   const float musicVolume = MusicManager::The ? MusicManager::The->Volume() : 1.0f;
-  SoundManager::The->PlayDedicated(LoopSound, LoopVolume, true, 0, 1, 0);
-  SoundManager::The->PlayDedicated(Music, musicVolume, true, 0, 1, 0);
+  if (loop) SoundManager::The->PlayDedicated(LoopSound, LoopVolume, true, 0, 1, 0);
+  if (music) SoundManager::The->PlayDedicated(Music, musicVolume, true, 0, 1, 0);
 }
 
 void FireworksSoundManager::OnDisable() {
-  loopsWaiting = false;
+  loopWaiting = musicWaiting = false;
   if (!SoundManager::The) return;
   SoundManager::The->StopDedicated(LoopSound);
   SoundManager::The->StopDedicated(Music);
 }
 
 void FireworksSoundManager::Update() {
-  if (loopsWaiting && Ready(LoopSound) && Ready(Music)) {
-    loopsWaiting = false;
-    StartLoops();
+  const bool loopNow = loopWaiting && Ready(LoopSound), musicNow = musicWaiting && Ready(Music);
+  if (loopNow || musicNow) {
+    loopWaiting = loopWaiting && !loopNow;
+    musicWaiting = musicWaiting && !musicNow;
+    StartLoops(loopNow, musicNow);
   }
   if (!ParticleSystem) return;
   const int count = ParticleSystem->particleCount();

@@ -132,9 +132,9 @@ TEST_F(FireworksSoundManagerTest, MissingClipsAreReportedAndIgnored) {
   EXPECT_EQ(pool->AudioSources.size(), 1u);
 }
 
-// Loops made on demand: both asked for at once, nothing started while one is missing (else the tune
-// could take the waiting loop's free source), both started together when ready.
-TEST_F(FireworksSoundManagerTest, LoopsNotMadeYetStartTogetherWhenReady) {
+// Loops made on demand: both asked for at once, each started as soon as it is ready, on a source of its
+// own (a refused start would leave its source free for the other loop to take).
+TEST_F(FireworksSoundManagerTest, LoopsNotMadeYetStartEachWhenReady) {
   AudioClipLoader& loader = AudioClipLoader::Shared();
   loader.SetThreads(0);
   fireworks->LoopSound = loop = AudioClip::Deferred("loop", [] { return AudioTestScene::Clip("loop", 5, 0); });
@@ -142,9 +142,10 @@ TEST_F(FireworksSoundManagerTest, LoopsNotMadeYetStartTogetherWhenReady) {
   fireworksObject->SetActive(true);
   EXPECT_EQ(loop->loadState(), AudioDataLoadState::Loading);
   EXPECT_EQ(tune->loadState(), AudioDataLoadState::Loading);
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
   loader.Update();  // makes one of the two
   fireworks->Update();
-  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 1);
   loader.Finish();
   fireworks->Update();
   EXPECT_EQ(SourcesWith(loop), 1);
