@@ -1,4 +1,4 @@
-// The application root: one button sound per frame, volumes, canvas fit, drag threshold, the debug
+// The application root: the start-up check of its windows, one button sound per frame, volumes, canvas fit, drag threshold, the debug
 // flag and the IsDebug component.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "audio/AudioTestScene.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "log/LogCapture.h"
 #include "platform/app/Screen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "screen/ScreenTestSupport.h"
 #include "shell/ProgramGlobal.h"
+#include "windows/EscHandlerWindow.h"
 #include "windows/IsDebug.h"
 
 namespace {
@@ -56,6 +58,25 @@ TEST_F(ProgramGlobalTest, RegistersItselfAndStartsWithDebugOff) {
   EXPECT_EQ(ProgramGlobal::The, program);
   EXPECT_FALSE(program->IsDebug());
   EXPECT_TRUE(ProgramGlobal::IsOtherPlatform());
+}
+
+TEST_F(ProgramGlobalTest, StartUpNamesEachMissingWindowByItsPlaceAndGoesOn) {
+  // The check's order: main menu, settings, about, more, game screen.
+  GameObject* other = GameObject::Create("Root2");
+  other->SetActive(false);
+  auto* second = other->AddComponent<ProgramGlobal>();
+  second->MainMenu = GameObject::Create("MainMenu", other)->AddComponent<EscHandlerWindow>();
+  second->AboutMenu = GameObject::Create("About", other)->AddComponent<EscHandlerWindow>();
+  ScopedLogCapture log;
+  other->SetActive(true);
+  auto missing = [&](int i) {
+    return log.Contains("ERROR-1001  -  EnsureNotNull(params[" + std::to_string(i) + "]) = null  in  Root2");
+  };
+  for (int i : {1, 3, 4}) EXPECT_TRUE(missing(i)) << i;
+  for (int i : {0, 2}) EXPECT_FALSE(missing(i)) << i;
+  EXPECT_TRUE(log.Contains("More ProgramGlobal exist!"));
+  EXPECT_EQ(ProgramGlobal::The, second);
+  EXPECT_TRUE(second->MainMenu->IsShown()) << "start-up goes on to the main menu";
 }
 
 TEST_F(ProgramGlobalTest, OneButtonSoundPerFrame) {
@@ -163,12 +184,10 @@ TEST(IsDebugComponent, NeedsTheApplicationRoot) {
   GameObject* go = GameObject::Create("Debug");
   go->SetActive(false);
   go->AddComponent<IsDebug>();
-  try {
-    go->SetActive(true);
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "ERROR-9954");
-  }
+  // The creation error is the engine's to report: logged with the object and the hook.
+  ScopedLogCapture log;
+  go->SetActive(true);
+  EXPECT_TRUE(log.Contains("Exception in Awake of Debug: ERROR-9954"));
 }
 
 }  // namespace
