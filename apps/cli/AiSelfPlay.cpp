@@ -23,7 +23,8 @@ struct LevelTimes {
     std::sort(sorted.begin(), sorted.end());
     const size_t n = sorted.size();
     const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    return {{"moves", n}, {"medianMs", median}, {"maxMs", sorted.back()}};
+    const double p99 = sorted[std::min(n - 1, static_cast<size_t>(0.99 * static_cast<double>(n)))];
+    return {{"moves", n}, {"medianMs", median}, {"p99Ms", p99}, {"maxMs", sorted.back()}};
   }
 };
 
@@ -44,14 +45,15 @@ int Level(const Options& o, const char* name) {
 
 const char* SELFPLAY_USAGE =
     "--p1 L --p2 L --games N [--size S] [--seed S] [--clock SEC] [--out DIR] [--save-at N,N,...] "
-    "[--save-slower-than MS]  -> "
+    "[--save-slower-than MS] [--workers N]  -> "
     "{\"games\", \"p1Wins\", \"p2Wins\", \"ties\", \"averageMoves\", \"times\": {\"p1\": {...}, \"p2\": {...}}}; "
     "--out saves every final position and, with --save-at, the positions with those token counts, with "
-    "--save-slower-than MS the positions whose move took longer";
+    "--save-slower-than MS the positions whose move took longer; --workers N searches on N threads (default 1)";
 CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args) {
   return RunCommand("selfplay", SELFPLAY_USAGE, [&] {
     const Options o(
-        args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at", "--save-slower-than"},
+        args, {"--p1", "--p2", "--games", "--size", "--seed", "--clock", "--out", "--save-at", "--save-slower-than",
+         "--workers"},
         {});
     if (!o.Positional().empty()) throw UsageError("no positional arguments expected");
     const int levels[3] = {0, Level(o, "--p1"), Level(o, "--p2")};
@@ -68,6 +70,8 @@ CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args)
     const auto slowerThan = o.GetInt("--save-slower-than");
     if (slowerThan && !out) throw UsageError("--save-slower-than needs --out");
     if (out) std::filesystem::create_directories(*out);
+    const long long workers = o.GetInt("--workers", 1);
+    if (workers < 1 || workers > VornAI::MAX_SEARCH_WORKERS) throw UsageError("--workers must be 1..16");
 
     VornGameState::GameTimeLimit = static_cast<int>(clock);
     int wins[3] = {0, 0, 0}, ties = 0;
@@ -79,6 +83,7 @@ CliRegistrar selfplayCommand("selfplay", SELFPLAY_USAGE, [](const CliArgs& args)
       state.ActPlayer = g % 2 == 0 ? 1 : 2;
       // A new opponent object per game, as the game screen makes one per board.
       VornAI ai(state, seed * 7919u + static_cast<uint32_t>(g));
+      ai.SearchWorkers = static_cast<int>(workers);
       const std::string stem = out ? (std::filesystem::path(*out) /
                                       ("sp-s" + std::to_string(size) + "-l" + std::to_string(levels[1]) + "v" +
                                        std::to_string(levels[2]) + "-r" + std::to_string(seed) + "-g" + std::to_string(g)))

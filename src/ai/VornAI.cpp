@@ -2,6 +2,7 @@
 // the statistics line.
 #include "ai/VornAI.h"
 
+#include "ai/StatCounter.h"
 #include "log/Mydebug.h"
 #include "model/LevelConstants.h"
 
@@ -76,6 +77,23 @@ void VornAI::SearchFinished(VornGameState& work) {
   PublishInterest(scratchInterest, nullptr);
   for (size_t i = lastCandidatePath.size(); i-- > 0;) HexRules::UndoMove(work, lastCandidatePath[i]);
   lastCandidateInSearch = false;
+}
+
+std::unique_ptr<VornAI::BaseAI> VornAI::CreateSearchHelper(const VornGameState& work) {
+  // A helper draws nothing: a search is shared out only without the opening noise.
+  return std::make_unique<VornAI>(work, 0u);
+}
+
+bool VornAI::SplitRootAllowed(int /*levelAI*/, const VornGameState& work) {
+  return work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS) && !work.IsGivenUp;
+}
+
+void VornAI::GatherHelperStatistics(BaseAI& helper) {
+  auto& h = static_cast<VornAI&>(helper);
+  debug_counterIsEndOfGame.fetch_add(h.debug_counterIsEndOfGame.exchange(0), std::memory_order_relaxed);
+  BumpCounter(debug_counterGetPossibleMoves, h.debug_counterGetPossibleMoves.exchange(0));
+  BumpCounter(debug_counterGetStateValue, h.debug_counterGetStateValue.exchange(0));
+  BumpCounter(debug_counterSumPossibleMoves, h.debug_counterSumPossibleMoves.exchange(0));
 }
 
 // --- Move choice ---

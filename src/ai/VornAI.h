@@ -109,6 +109,8 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
   // --- Candidates ---
   MoveList GetInterestingPossibleMoves(VornGameState& gameState, int levelAI, int turn, bool isThisActPlayerTurn,
                                        const MoveList* restrictedMoveList) override;
+  void FillInterestingPossibleMoves(VornGameState& gameState, int levelAI, int turn, bool isThisActPlayerTurn,
+                                    const MoveList* restrictedMoveList, MoveList& moves) override;
   void CreateTempArrays(int tableArraySize, int levelAI = 0);
   int CellInterestingFactor(int x, int y) const {
     return TempArray_CellInterestingFactor[static_cast<size_t>(y) * static_cast<size_t>(tempArraySize) +
@@ -118,6 +120,11 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
  protected:
   void SearchStarting(VornGameState& work) override;
   void SearchFinished(VornGameState& work) override;
+  std::unique_ptr<BaseAI> CreateSearchHelper(const VornGameState& work) override;
+  // Not while the opening noise is drawn (the draws would come in another order) or in a given-up game
+  // (its end-of-game answer depends on the result left by the node before).
+  bool SplitRootAllowed(int levelAI, const VornGameState& work) override;
+  void GatherHelperStatistics(BaseAI& helper) override;
 
  private:
   int maxTurnsOverride = 0;

@@ -1,0 +1,118 @@
+// The search with its root moves shared out among threads against the sequential search: the same move
+// of every rank on small trees full of equal values and extreme scores, on every corpus position at the
+// levels that search deepest, and on the slow positions (the recorded moves of the sequential search).
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "AITestSupport.h"
+#include "ToyGame.h"
+
+namespace {
+
+// A tree whose nodes have 0 to 6 moves and whose leaves score few distinct values, so that equal
+// values are everywhere; now and then an inner node is final, and a leaf scores an extreme.
+ToyNode RandomTree(std::mt19937& gen, int move, int depth) {
+  std::uniform_int_distribution<int> small(-2, 2), pick(0, 19);
+  if (depth == 0) {
+    static const int extremes[] = {INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1};
+    const int p = pick(gen);
+    return Leaf(move, p < 4 ? extremes[p] : small(gen));
+  }
+  ToyNode n{move, small(gen), {}, pick(gen) == 0};
+  const int moves = std::uniform_int_distribution<int>(depth > 1 ? 1 : 0, 6)(gen);
+  for (int i = 1; i <= moves; ++i) n.Children.push_back(RandomTree(gen, i, depth - 1));
+  return n;
+}
+
+std::vector<std::filesystem::path> PositionFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().extension() == ".xml") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+VornGameState LoadPosition(const std::filesystem::path& file) {
+  VornGameState s;
+  s.Load(file.string());
+  return s;
+}
+
+FMove SearchWith(const VornGameState& s, int level, int nth, int workers) {
+  TestVornAI ai(s, 5);
+  ai.SearchWorkers = workers;
+  return ai.GetMoveWithNth(s, level, nth, true, nullptr);
+}
+
+}  // namespace
+
+TEST(SplitSearch, SameMoveOfEveryRankOnTreesFullOfEqualValues) {
+  std::mt19937 gen(51);
+  for (int round = 0; round < 600; ++round) {
+    const int depth = 2 + round % 3;
+    const ToyNode tree = RandomTree(gen, 0, depth);
+    for (int nth = 1; nth <= 3; ++nth) {
+      for (int minScore : {INT_MIN, 0}) {
+        ToyAI sequential, shared;
+        sequential.Root = shared.Root = tree;
+        sequential.Depth = shared.Depth = depth;
+        shared.SplitAllowed = true;
+        shared.SearchWorkers = 2 + round % 5;
+        ASSERT_EQ(shared.GetNthBestMove(ToyState{}, 0, nth, minScore, true, nullptr),
+                  sequential.GetNthBestMove(ToyState{}, 0, nth, minScore, true, nullptr))
+            << "round " << round << " nth " << nth << " min " << minScore;
+      }
+    }
+  }
+}
+
+TEST(SplitSearch, HelpersTakeRootMoves) {
+  // Ten root moves whose subtrees take a while: with four workers more than one thread scores.
+  ToyAI ai;
+  ai.Root = UniformTree(0, 3, 10, [](const std::vector<int>& path) { return (path[0] * 7 + path[2]) % 5; });
+  ai.Depth = 3;
+  ai.SplitAllowed = true;
+  ai.SearchWorkers = 4;
+  ai.OnScore = [] { std::this_thread::sleep_for(std::chrono::microseconds(50)); };
+  ToyAI::ScoringThreads.clear();
+  ai.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr);
+  EXPECT_GT(ToyAI::ScoringThreads.size(), 1u);
+}
+
+TEST(SplitSearch, OneThreadOrNoSplitIsTheSequentialSearchNodeForNode) {
+  // One worker, the diagnostics list or no pruning: the plain search with its own node counts.
+  std::mt19937 gen(52);
+  const VornGameState s = RandomPosition(gen, 15, 30);
+  TestVornAI plain(s, 9), oneWorker(s, 9), withList(s, 9), noPruning(s, 9), plainNoPruning(s, 9);
+  plain.SetMaxTurnsOverride(4);
+  oneWorker.SetMaxTurnsOverride(4);
+  withList.SetMaxTurnsOverride(4);
+  noPruning.SetMaxTurnsOverride(2);
+  plainNoPruning.SetMaxTurnsOverride(2);
+  oneWorker.SearchWorkers = 1;
+  withList.SearchWorkers = noPruning.SearchWorkers = 4;
+  VornAI::ScoreList list;
+  const FMove expected = plain.GetMoveWithNth(s, 1, 2, true, nullptr);
+  EXPECT_EQ(oneWorker.GetMoveWithNth(s, 1, 2, true, nullptr), expected);
+  EXPECT_EQ(withList.GetMoveWithNth(s, 1, 2, true, &list), expected);
+  EXPECT_EQ(noPruning.GetMoveWithNth(s, 1, 1, false, nullptr), plainNoPruning.GetMoveWithNth(s, 1, 1, false, nullptr));
+  for (TestVornAI* ai : {&oneWorker, &withList})
+    EXPECT_EQ(ai->debug_counterGetStateValue.load(), plain.debug_counterGetStateValue.load());
+  EXPECT_EQ(noPruning.debug_counterGetStateValue.load(), plainNoPruning.debug_counterGetStateValue.load());
+}
+
+TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheCorpus) {
+  // Every rank the levels "Advanced" and "Hard" may draw (depth 4) and "Pro"'s best move (depth 6);
+  // the opening positions are searched sequentially by both (their noise is drawn in search order).
+  for (const auto& file : PositionFiles(std::filesystem::path(VORN_TEST_DATA) / "positions")) {
+    const VornGameState s = LoadPosition(file);
+    for (int nth = 1; nth <= 4; ++nth)
+      ASSERT_EQ(SearchWith(s, 4, nth, 3), SearchWith(s, 4, nth, 1)) << file.filename() << " rank " << nth;
+    ASSERT_EQ(SearchWith(s, 5, 1, 4), SearchWith(s, 5, 1, 1)) << file.filename();
+  }
+}
