@@ -12,6 +12,16 @@
 #include "AITestSupport.h"
 #include "ToyGame.h"
 
+// Under a sanitizer the slow positions take minutes each; there only some of them are searched.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define VORN_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_SANITIZED 1
+#endif
+
 namespace {
 
 // A tree whose nodes have 0 to 6 moves and whose leaves score few distinct values, so that equal
@@ -115,4 +125,34 @@ TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheCorpus) {
       ASSERT_EQ(SearchWith(s, 4, nth, 3), SearchWith(s, 4, nth, 1)) << file.filename() << " rank " << nth;
     ASSERT_EQ(SearchWith(s, 5, 1, 4), SearchWith(s, 5, 1, 1)) << file.filename();
   }
+}
+
+TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheSlowSet) {
+  // "Pro"'s moves as the sequential search found them (recorded: each takes seconds), and every rank
+  // "Hard" may draw, searched both ways.
+  const std::filesystem::path folder = std::filesystem::path(VORN_TEST_DATA) / "positions" / "slow";
+  std::ifstream expected(folder / "expected-moves.txt");
+  ASSERT_TRUE(expected) << "no recorded moves";
+#ifdef VORN_SANITIZED
+  const int every = 10;
+#else
+  const int every = 1;
+#endif
+  const int workers = std::max(4, VornAI::DefaultSearchWorkers());
+  int checked = 0;
+  std::string line;
+  for (int index = 0; std::getline(expected, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    if (index++ % every != 0) continue;
+    std::istringstream fields(line);
+    std::string file;
+    int x, y, value;
+    ASSERT_TRUE(fields >> file >> x >> y >> value) << line;
+    const VornGameState s = LoadPosition(folder / file);
+    ASSERT_EQ(SearchWith(s, 5, 1, workers), FMove(x, y, static_cast<uint8_t>(value))) << file;
+    for (int nth = 1; nth <= 2; ++nth)
+      ASSERT_EQ(SearchWith(s, 4, nth, workers), SearchWith(s, 4, nth, 1)) << file << " rank " << nth;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 40 / every);
 }
