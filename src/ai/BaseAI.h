@@ -285,6 +285,21 @@ class BaseAI {
     }
   };
 
+  // The shared replies to the first root move: the lowest value found so far.
+  struct ReplySplit {
+    const MoveList* Replies = nullptr;
+    int LevelAI = 0;
+    int MaxTurns = 0;
+    std::atomic<size_t> Next{1};
+    std::atomic<int> Best{INT_MAX};
+
+    int Current() const { return Best.load(); }
+    void Lower(int v) {
+      for (int seen = Best.load(); v < seen && !Best.compare_exchange_weak(seen, v);) {
+      }
+    }
+  };
+
   // Hurry is asked after each move examined at the two topmost plies, until it says yes.
   void AskHurry(int levelAI, TGameState& gameState, int turn) {
     if (turn <= 1 && !control->Hurry.load(std::memory_order_relaxed))
@@ -332,20 +347,19 @@ class BaseAI {
   }
 
   // One root pass on several threads, with the same move and value as MinMax at the root. The first
-  // move is searched with the full window; every other one, taken by whichever thread is free, is
-  // first tested with a null window against the best value known so far and searched again with an
-  // open upper bound only when it may beat it. A value above the window's floor is exact, a test that
-  // fails low proves the move is not the first best, so the outcome does not depend on the order in
-  // which the threads finish.
+  // move is searched with the full window (its replies shared out, see SplitFirstMove); every other
+  // one, taken by whichever thread is free, is first tested with a null window against the best value
+  // known so far and searched again with an open upper bound only when it may beat it. A value above
+  // the window's floor is exact, a test that fails low proves the move is not the first best, so the
+  // outcome does not depend on the order in which the threads finish.
   int SplitRootSearch(TGameState& work, int levelAI, int maxTurns, const MoveList& restricted, TMove& bestMove,
                       int workers) {
     bestMove = TMove{};
     if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
     const MoveList moves = GetInterestingPossibleMoves(work, levelAI, 0, true, &restricted);
     if (moves.empty()) return INT_MIN;
-    TMove discarded{};
     DoMove(work, moves[0]);
-    const int first = MinMax(work, levelAI, 1, maxTurns, true, INT_MIN, INT_MAX, false, nullptr, discarded, nullptr);
+    const int first = SplitFirstMove(work, levelAI, maxTurns, workers);
     UndoMove(work, moves[0]);
     AskHurry(levelAI, work, 0);
     RootSplit split;
@@ -354,33 +368,87 @@ class BaseAI {
     split.MaxTurns = maxTurns;
     split.Best = first;
     // A first value of INT_MAX cannot be beaten (and the sequential root stops there).
-    if (moves.size() > 1 && first < INT_MAX) {
-      const size_t extra = std::min(static_cast<size_t>(workers), moves.size() - 1) - 1;
-      while (helpers.size() < extra) {
-        std::unique_ptr<BaseAI> helper = CreateSearchHelper(work);
-        if (!helper) break;
-        helper->control = this;
-        helpers.push_back(std::move(helper));
-      }
-      // Each helper's copy is made here, before this thread changes work again.
-      std::vector<std::thread> threads;
-      threads.reserve(extra);
-      for (size_t h = 0; h < std::min(extra, helpers.size()); ++h) {
-        BaseAI* helper = helpers[h].get();
-        helper->getBestMoveStartTime = getBestMoveStartTime;
-        threads.emplace_back([helper, &split, copy = std::make_unique<TGameState>(work.Clone())] {
-          helper->SearchStarting(*copy);
-          helper->SearchSharedRootMoves(split, *copy);
-          helper->SearchFinished(*copy);
-        });
-      }
-      SearchSharedRootMoves(split, work);
-      for (std::thread& t : threads) t.join();
-      for (size_t h = 0; h < threads.size(); ++h) GatherHelperStatistics(*helpers[h]);
-    }
+    if (moves.size() > 1 && first < INT_MAX)
+      ShareOut(work, moves.size() - 1, workers,
+               [&split](BaseAI& searcher, TGameState& state) { searcher.SearchSharedRootMoves(split, state); });
     // As at the root of MinMax, only a value above INT_MIN names a move.
     if (split.Best > INT_MIN) bestMove = moves[split.BestIndex];
     return split.Best;
+  }
+
+  // The exact value of the first root move (on work) as MinMax at turn 1 finds it: its first reply
+  // searched with the full window, every other one tested with a null window against the lowest value
+  // so far and searched again with an open lower bound only when it may go below it.
+  int SplitFirstMove(TGameState& work, int levelAI, int maxTurns, int workers) {
+    if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
+    if (maxTurns == 1 || (Hurry.load(std::memory_order_relaxed) && maxTurns == 3) || IsEndOfGame(work))
+      return GetStateScore(work, levelAI, 1);
+    const MoveList replies = GetInterestingPossibleMoves(work, levelAI, 1, false, nullptr);
+    if (replies.empty()) return INT_MAX;
+    TMove discarded{};
+    DoMove(work, replies[0]);
+    ReplySplit split;
+    split.Replies = &replies;
+    split.LevelAI = levelAI;
+    split.MaxTurns = maxTurns;
+    split.Best = MinMax(work, levelAI, 2, maxTurns, true, INT_MIN, INT_MAX, true, nullptr, discarded, nullptr);
+    UndoMove(work, replies[0]);
+    AskHurry(levelAI, work, 1);
+    // Nothing is below INT_MIN (and the sequential node stops there).
+    if (replies.size() > 1 && split.Best > INT_MIN)
+      ShareOut(work, replies.size() - 1, workers,
+               [&split](BaseAI& searcher, TGameState& state) { searcher.SearchSharedReplies(split, state); });
+    return split.Best;
+  }
+
+  // Runs job on this thread with work and on up to workers - 1 helpers, each with its own copy of work
+  // made here before this thread changes work again; then adds up the helpers' statistics.
+  template <class Job>
+  void ShareOut(TGameState& work, size_t tasks, int workers, const Job& job) {
+    const size_t extra = std::min(static_cast<size_t>(workers), tasks) - 1;
+    while (helpers.size() < extra) {
+      std::unique_ptr<BaseAI> helper = CreateSearchHelper(work);
+      if (!helper) break;
+      helper->control = this;
+      helpers.push_back(std::move(helper));
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(extra);
+    for (size_t h = 0; h < std::min(extra, helpers.size()); ++h) {
+      BaseAI* helper = helpers[h].get();
+      helper->getBestMoveStartTime = getBestMoveStartTime;
+      threads.emplace_back([helper, &job, copy = std::make_unique<TGameState>(work.Clone())] {
+        helper->SearchStarting(*copy);
+        job(*helper, *copy);
+        helper->SearchFinished(*copy);
+      });
+    }
+    job(*this, work);
+    for (std::thread& t : threads) t.join();
+    for (size_t h = 0; h < threads.size(); ++h) GatherHelperStatistics(*helpers[h]);
+  }
+
+  void SearchSharedReplies(ReplySplit& split, TGameState& state) {
+    const MoveList& replies = *split.Replies;
+    TMove discarded{};
+    for (size_t i = split.Next.fetch_add(1); i < replies.size(); i = split.Next.fetch_add(1)) {
+      if (control->State.load(std::memory_order_relaxed) == AIState::Cancelling) return;
+      const int ceiling = split.Current();
+      if (ceiling == INT_MIN) continue;
+      DoMove(state, replies[i]);
+      if (MinMax(state, split.LevelAI, 2, split.MaxTurns, true, ceiling - 1, ceiling, true, nullptr, discarded,
+                 nullptr) < ceiling) {
+        // The ceiling may have dropped meanwhile; below the new one the value is exact.
+        const int lowered = std::min(ceiling, split.Current());
+        if (lowered > INT_MIN) {
+          const int v = MinMax(state, split.LevelAI, 2, split.MaxTurns, true, INT_MIN, lowered, true, nullptr,
+                               discarded, nullptr);
+          if (v < lowered) split.Lower(v);
+        }
+      }
+      UndoMove(state, replies[i]);
+      AskHurry(split.LevelAI, state, 1);
+    }
   }
 
   void SearchSharedRootMoves(RootSplit& split, TGameState& state) {
