@@ -3,6 +3,8 @@
 // levels that search deepest, and on the slow positions (the recorded moves of the sequential search).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "AITestSupport.h"
 #include "ToyGame.h"
+#include "log/LogCapture.h"
 
 // Under a sanitizer the slow positions take minutes each; there only some of them are searched.
 #if defined(__has_feature)
@@ -92,6 +95,67 @@ TEST(SplitSearch, HelpersTakeRootMoves) {
   ToyAI::ScoringThreads.clear();
   ai.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr);
   EXPECT_GT(ToyAI::ScoringThreads.size(), 1u);
+}
+
+TEST(SplitSearch, HurryKeepsItsMeaning) {
+  // Hurry from the start, and hurry set after the first reply to the first root move (where the
+  // sequential search asks too, when that move does not end the game): the remaining subtrees two
+  // plies shallower on every thread. (A hurry that comes with the clock lands wherever the threads
+  // are at that moment, as it lands wherever the sequential search is.)
+  std::mt19937 gen(53);
+  const std::function<bool(const ToyState&)> rules[] = {[](const ToyState&) { return true; },
+                                                        [](const ToyState& s) { return s.Path.size() == 1; }};
+  for (int round = 0; round < 300; ++round) {
+    ToyNode tree = RandomTree(gen, 0, 4);
+    tree.Children[0].Terminal = false;
+    for (const auto& rule : rules) {
+      ToyAI sequential, shared;
+      sequential.Root = shared.Root = tree;
+      sequential.Depth = shared.Depth = 4;
+      sequential.HurryRule = shared.HurryRule = rule;
+      shared.SplitAllowed = true;
+      shared.SearchWorkers = 2 + round % 4;
+      ASSERT_EQ(shared.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr),
+                sequential.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr))
+          << "round " << round;
+      ASSERT_TRUE(shared.IsHurrying());
+    }
+  }
+}
+
+TEST(SplitSearch, CancelStopsTheHelpersToo) {
+  ScopedLogCapture log;
+  ToyAI ai;
+  ai.Root = UniformTree(0, 3, 8, [](const std::vector<int>& path) { return path[0] + path[1] - path[2]; });
+  ai.Depth = 3;
+  ai.SplitAllowed = true;
+  ai.BackgroundSearchWorkers = 3;
+  // A helper holds at its first scoring until the search is cancelled (or the test lets it go); the
+  // owner scores slowly, so that the helpers get moves to search.
+  ai.OnScore = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+  std::atomic<bool> entered{false}, release{false};
+  ai.HelperOnScore = [&] {
+    entered = true;
+    while (!release.load() && ai.State.load() != AIState::Cancelling) std::this_thread::yield();
+  };
+  ai.GetNthBestMoveAsync(ToyState{}, 0, 1, INT_MIN, true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!entered.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_TRUE(entered.load());
+  EXPECT_TRUE(ai.IsRunning());
+  ai.Cancel();
+  EXPECT_TRUE(ai.IsIdle());
+  EXPECT_EQ(ai.ResultMove, 0);
+  const auto messages = log.Messages();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "GetNthBestMove() was cancelled"), 1);
+  // The next request runs to its end, with the same helpers.
+  release = true;
+  ToyAI sequential;
+  sequential.Root = ai.Root;
+  sequential.Depth = 3;
+  ai.GetNthBestMoveAsync(ToyState{}, 0, 1, INT_MIN, true);
+  while (!ai.IsIdle()) std::this_thread::yield();
+  EXPECT_EQ(ai.ResultMove, sequential.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr));
 }
 
 TEST(SplitSearch, OneThreadOrNoSplitIsTheSequentialSearchNodeForNode) {

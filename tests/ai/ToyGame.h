@@ -107,6 +107,8 @@ class ToyAI : public BaseAI<int, ToyState> {
   // With SplitAllowed (and SearchWorkers above 1) the root moves are shared out among helpers, each a
   // ToyAI over the same tree; the threads that scored are collected.
   bool SplitAllowed = false;
+  // Called at every scoring by the helpers (each gets a copy when it is made).
+  std::function<void()> HelperOnScore;
   static inline std::mutex ScoringThreadsLock;
   static inline std::set<std::thread::id> ScoringThreads;
 
@@ -116,6 +118,8 @@ class ToyAI : public BaseAI<int, ToyState> {
     helper->Root = Root;
     helper->Depth = Depth;
     helper->SplitAllowed = SplitAllowed;
+    helper->HurryRule = HurryRule;
+    helper->OnScore = HelperOnScore;
     return helper;
   }
   bool SplitRootAllowed(int, const ToyState&) override { return SplitAllowed; }
