@@ -11,15 +11,7 @@
 #include "AITestSupport.h"
 #include "ai/SearchBench.h"
 
-// The sanitizers bring their own operator new; under them the count is not taken.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VORN_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VORN_SANITIZED 1
-#endif
+// The sanitizers bring their own operator new; under them (VORN_SANITIZED) the count is not taken.
 
 namespace {
 std::atomic<bool> countAllocations{false};

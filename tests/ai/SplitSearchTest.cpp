@@ -15,16 +15,6 @@
 #include "ToyGame.h"
 #include "log/LogCapture.h"
 
-// Under a sanitizer the slow positions take minutes each; there only some of them are searched.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
-#define VORN_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VORN_SANITIZED 1
-#endif
-
 namespace {
 
 // A tree whose nodes have 0 to 6 moves and whose leaves score few distinct values, so that equal
@@ -197,6 +187,7 @@ TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheSlowSet) {
   const std::filesystem::path folder = std::filesystem::path(VORN_TEST_DATA) / "positions" / "slow";
   std::ifstream expected(folder / "expected-moves.txt");
   ASSERT_TRUE(expected) << "no recorded moves";
+  // Under a sanitizer each slow position takes minutes; there only some of them are searched.
 #ifdef VORN_SANITIZED
   const int every = 10;
 #else
