@@ -120,10 +120,14 @@ TEST(SplitSearch, CancelStopsTheHelpersToo) {
   ai.Depth = 3;
   ai.SplitAllowed = true;
   ai.BackgroundSearchWorkers = 3;
-  // A helper holds at its first scoring until the search is cancelled (or the test lets it go); the
-  // owner scores slowly, so that the helpers get moves to search.
-  ai.OnScore = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+  // A helper holds at its first scoring until the search is cancelled (or the test lets it go). Once
+  // the helpers run (after the 8 leaves of the first reply), the owner waits for one to get there.
   std::atomic<bool> entered{false}, release{false};
+  int ownerScorings = 0;
+  ai.OnScore = [&] {
+    if (++ownerScorings <= 8) return;
+    while (!entered.load() && !release.load() && ai.State.load() != AIState::Cancelling) std::this_thread::yield();
+  };
   ai.HelperOnScore = [&] {
     entered = true;
     while (!release.load() && ai.State.load() != AIState::Cancelling) std::this_thread::yield();
