@@ -84,8 +84,9 @@ std::unique_ptr<VornAI::BaseAI> VornAI::CreateSearchHelper(const VornGameState& 
   return std::make_unique<VornAI>(work, 0u);
 }
 
-bool VornAI::SplitRootAllowed(int /*levelAI*/, const VornGameState& work) {
-  return work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS) && !work.IsGivenUp;
+bool VornAI::SplitRootAllowed(int levelAI, const VornGameState& work) {
+  return SearchDepth(levelAI) >= MIN_SHARED_SEARCH_DEPTH &&
+         work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS) && !work.IsGivenUp;
 }
 
 void VornAI::GatherHelperStatistics(BaseAI& helper) {
@@ -131,8 +132,12 @@ int VornAI::GetRandomNth(int levelAI) {
   return nth;
 }
 
+int VornAI::SearchDepth(int levelAI) const {
+  return maxTurnsOverride > 0 ? maxTurnsOverride : LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI));
+}
+
 int VornAI::GetMaxTurns(int levelAI, VornGameState& /*gameState*/) {
-  const int n = maxTurnsOverride > 0 ? maxTurnsOverride : LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI));
+  const int n = SearchDepth(levelAI);
   if (n % 2 != 0)
     Mydebug::LogErrorFormat(
         "MaxTurns must be even, because GetLineScore()'s scores sor snakes are tuned for that. Maxturns = {0}.", n);

@@ -153,25 +153,28 @@ TEST(SplitSearch, CancelStopsTheHelpersToo) {
 }
 
 TEST(SplitSearch, OneThreadOrNoSplitIsTheSequentialSearchNodeForNode) {
-  // One worker, the diagnostics list or no pruning: the plain search with its own node counts.
+  // One worker, the diagnostics list, no pruning, a shallow search or the opening: the plain search
+  // with its own node counts.
   std::mt19937 gen(52);
-  const VornGameState s = RandomPosition(gen, 15, 30);
-  TestVornAI plain(s, 9), oneWorker(s, 9), withList(s, 9), noPruning(s, 9), plainNoPruning(s, 9);
-  plain.SetMaxTurnsOverride(4);
-  oneWorker.SetMaxTurnsOverride(4);
-  withList.SetMaxTurnsOverride(4);
-  noPruning.SetMaxTurnsOverride(2);
-  plainNoPruning.SetMaxTurnsOverride(2);
-  oneWorker.SearchWorkers = 1;
-  withList.SearchWorkers = noPruning.SearchWorkers = 4;
-  VornAI::ScoreList list;
-  const FMove expected = plain.GetMoveWithNth(s, 1, 2, true, nullptr);
-  EXPECT_EQ(oneWorker.GetMoveWithNth(s, 1, 2, true, nullptr), expected);
-  EXPECT_EQ(withList.GetMoveWithNth(s, 1, 2, true, &list), expected);
-  EXPECT_EQ(noPruning.GetMoveWithNth(s, 1, 1, false, nullptr), plainNoPruning.GetMoveWithNth(s, 1, 1, false, nullptr));
-  for (TestVornAI* ai : {&oneWorker, &withList})
-    EXPECT_EQ(ai->debug_counterGetStateValue.load(), plain.debug_counterGetStateValue.load());
-  EXPECT_EQ(noPruning.debug_counterGetStateValue.load(), plainNoPruning.debug_counterGetStateValue.load());
+  const VornGameState s = RandomPosition(gen, 15, 30), opening = RandomPosition(gen, 15, 8);
+  struct Case {
+    const VornGameState& state;
+    int depth, workers;
+    bool pruning, list;
+  } cases[] = {{s, 4, 1, true, false}, {s, 4, 4, true, true}, {s, 4, 4, false, false},
+               {s, 2, 4, true, false}, {opening, 4, 4, true, false}};
+  for (const Case& c : cases) {
+    TestVornAI plain(c.state, 9), tried(c.state, 9);
+    plain.SetMaxTurnsOverride(c.depth);
+    tried.SetMaxTurnsOverride(c.depth);
+    tried.SearchWorkers = c.workers;
+    VornAI::ScoreList list;
+    const int nth = c.pruning ? 2 : 1;
+    EXPECT_EQ(tried.GetMoveWithNth(c.state, 1, nth, c.pruning, c.list ? &list : nullptr),
+              plain.GetMoveWithNth(c.state, 1, nth, c.pruning, nullptr));
+    EXPECT_EQ(tried.debug_counterGetStateValue.load(), plain.debug_counterGetStateValue.load())
+        << "depth " << c.depth << " workers " << c.workers << " pruning " << c.pruning << " list " << c.list;
+  }
 }
 
 TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheCorpus) {
