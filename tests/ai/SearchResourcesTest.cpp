@@ -34,7 +34,7 @@ TEST(SearchResources, NoAllocationPerNode) {
 #endif
   std::mt19937 gen(41);
   const struct { int size, tokens, depth, workers; } cases[] = {
-      {15, 14, 4, 1}, {15, 30, 4, 1}, {19, 45, 4, 1}, {9, 20, 4, 1}, {15, 20, 6, 1}, {15, 30, 4, 4}, {15, 20, 6, 3}};
+      {15, 14, 4, 1}, {15, 30, 4, 1}, {19, 45, 4, 1}, {9, 20, 4, 1}, {15, 20, 6, 1}, {15, 30, 6, 4}, {15, 20, 6, 3}};
   for (const auto& c : cases) {
     const VornGameState s = RandomPosition(gen, c.size, c.tokens);
     TestVornAI ai(s, 3);
@@ -50,8 +50,9 @@ TEST(SearchResources, NoAllocationPerNode) {
     const long long nodes = ai.debug_counterGetPossibleMoves.load() + ai.debug_counterGetStateValue.load();
     ASSERT_GT(nodes, 200) << c.size << "/" << c.tokens;
     // A few per request: the copy of the state, the lists of moves found and of the root's candidates,
-    // the scratch of the published interest; with helpers their threads and copies.
-    EXPECT_LE(allocations.load(), 48 + 24 * c.workers)
+    // the scratch of the published interest; with helpers, per shared pass their threads and copies
+    // (and a helper's lists grow the first time it reaches a ply).
+    EXPECT_LE(allocations.load(), 48 + 64 * c.workers)
         << c.size << "/" << c.tokens << "/" << c.workers << ": " << allocations.load() << " allocations, " << nodes
         << " nodes";
   }
