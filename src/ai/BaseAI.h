@@ -300,10 +300,12 @@ class BaseAI {
     }
   };
 
-  // Hurry is asked after each move examined at the two topmost plies, until it says yes.
+  // Hurry is asked after each move examined at the two topmost plies, until it says yes. In a shared
+  // search only the owner asks (it takes moves at those plies as the helpers do), so that the answer
+  // and its log line come once; the helpers read it.
   void AskHurry(int levelAI, TGameState& gameState, int turn) {
-    if (turn <= 1 && !control->Hurry.load(std::memory_order_relaxed))
-      control->Hurry.store(ShouldWeHurry(levelAI, gameState));
+    if (control == this && turn <= 1 && !Hurry.load(std::memory_order_relaxed))
+      Hurry.store(ShouldWeHurry(levelAI, gameState));
   }
 
   // Steps 1-9 of the N-th best search on an already made copy (State is already Running or Cancelling).

@@ -74,9 +74,16 @@ TEST(SplitSearch, SameMoveOfEveryRankOnTreesFullOfEqualValues) {
   }
 }
 
-TEST(SplitSearch, HelpersTakeRootMoves) {
-  // Ten root moves whose subtrees take a while: with four workers more than one thread scores.
+TEST(SplitSearch, HelpersTakeRootMovesAndOnlyTheOwnerAsksToHurry) {
+  // Ten root moves whose subtrees take a while: with four workers more than one thread scores, and
+  // hurry is asked on the calling thread only (its answer and log line come once).
   ToyAI ai;
+  const std::thread::id owner = std::this_thread::get_id();
+  std::atomic<int> askedElsewhere{0};
+  ai.HurryRule = [&](const ToyState&) {
+    if (std::this_thread::get_id() != owner) ++askedElsewhere;
+    return false;
+  };
   ai.Root = UniformTree(0, 3, 10, [](const std::vector<int>& path) { return (path[0] * 7 + path[2]) % 5; });
   ai.Depth = 3;
   ai.SplitAllowed = true;
@@ -85,6 +92,8 @@ TEST(SplitSearch, HelpersTakeRootMoves) {
   ToyAI::ScoringThreads.clear();
   ai.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr);
   EXPECT_GT(ToyAI::ScoringThreads.size(), 1u);
+  EXPECT_EQ(askedElsewhere.load(), 0);
+  EXPECT_FALSE(ai.HurryAskedAtPly.empty());
 }
 
 TEST(SplitSearch, HurryKeepsItsMeaning) {
