@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/showcase/Showcase.h"
 #include "toolkit/controls/ScrollRectEx.h"
+#include "toolkit/fps/FPSController.h"
 #include "toolkit/showcase/ControlsShowcase.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using namespace frame_bench;
 
 void Frames(benchmark::State& state, bool glide) {
+  FPSController::ResetControllerCount();  // each run builds its own page with its own governor
   Engine engine(Options());
   GameObject* page = BuildControlsShowcase(BuildShowcase(engine.scene()));
   page->SetActive(true);

@@ -3,6 +3,10 @@
 //   BM_ShowcaseEngineFrame    the whole headless frame loop (Engine::Frame): the same plus time,
 //                             input, pacing decisions; everything but SDL's software rasteriser
 //   BM_ShowcaseFrameRaster    the same plus rasterising and presenting (for comparison)
+//   BM_ShowcaseAtRest         the frame loop with nothing touched: "drawn" counts the frames whose
+//                             picture changed (a window draws and presents only those), per frame
+// The game's own figure at rest in a real window (share of a core, with and without a running clock)
+// comes from bench/idle_cpu.sh.
 // The allocs counter is the number of heap allocations per measured frame (a replaced operator new).
 #include "FrameBenchSupport.h"
 #include "platform/showcase/Showcase.h"
@@ -53,6 +57,20 @@ void BM_ShowcaseFrameRaster(benchmark::State& state) {
   state.counters["allocs"] = AllocationsSince(allocsBefore);
 }
 BENCHMARK(BM_ShowcaseFrameRaster)->Unit(benchmark::kMillisecond);
+
+void BM_ShowcaseAtRest(benchmark::State& state) {
+  Engine engine(Options());
+  BuildShowcase(engine.scene());
+  WarmUp(engine);
+  const int changedBefore = engine.changedFrameCount();
+  const long allocsBefore = StartMeasuring();
+  for (auto _ : state)
+    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
+  state.counters["allocs"] = AllocationsSince(allocsBefore);
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(engine.changedFrameCount() - changedBefore),
+                                               benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ShowcaseAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

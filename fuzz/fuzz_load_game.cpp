@@ -1,6 +1,6 @@
 // libFuzzer target: the saved-game loader on arbitrary bytes, read from memory. Every refusal must be
 // an exception; a game that loads must save and load back to the same game, with board and move list
-// in agreement.
+// in agreement, and every option and clock in the range the rest of the program relies on.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,6 +21,18 @@ bool BoardMatchesMoves(const VornGameState& s) {
   return true;
 }
 
+bool InRange(const VornGameState& s) {
+  using S = VornGameState;
+  auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  return within(S::SoundVolume, 0, S::MAX_VOLUME) && within(S::MusicVolume, 0, S::MAX_VOLUME) &&
+         (S::StartPlayer == 1 || S::StartPlayer == 2) && S::GameTimeLimit >= 0 &&
+         within(S::Player1WinCount, 0, S::TOURNAMENT_WIN_COUNT) &&
+         within(S::Player2WinCount, 0, S::TOURNAMENT_WIN_COUNT) && S::SkinIndex >= 0 &&
+         within(s.GameModeIndex, 0, S::GameModeListCount() - 1) &&
+         within(s.GameModeIndexUnlocked, 0, S::GameModeListCount() - 1) && (s.ActPlayer == 1 || s.ActPlayer == 2) &&
+         s.Winner <= S::RESULT_TIE && s.Player1TimeLeft >= 0 && s.Player2TimeLeft >= 0;
+}
+
 bool SameGame(const VornGameState& a, const VornGameState& b) {
   return a.TableArraySize == b.TableArraySize && a.GameModeIndex == b.GameModeIndex &&
          a.GameModeIndexUnlocked == b.GameModeIndexUnlocked && a.ActPlayer == b.ActPlayer && a.Winner == b.Winner &&
@@ -39,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
     return 0;  // refused, as it should be for anything malformed
   }
-  if (!BoardMatchesMoves(game)) std::abort();
+  if (!BoardMatchesMoves(game) || !InRange(game)) std::abort();
   const std::string saved = SavedGameWriter::WriteToString(game);
   const VornGameState again = SavedGameReader::ReadFromBytes(saved);  // must not throw
   if (!SameGame(game, again)) std::abort();

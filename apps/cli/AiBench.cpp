@@ -2,6 +2,7 @@
 // nodes, then the totals, scorings per second and the signature of all results.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "AiCliSupport.h"
 #include "ai/SearchBench.h"
@@ -24,17 +25,20 @@ std::string FindCorpus() {
   throw UsageError("corpus folder tests/data/positions not found; give --dir DIR");
 }
 
-const char* BENCH_USAGE =
-    "[--depth D] [--dir DIR]  -> {\"positions\": [{\"file\", \"depth\", \"move\", \"scorings\", \"nodes\", \"ms\"}, ...], "
-    "\"scorings\", \"nodes\", \"ms\", \"scoringsPerSecond\", \"signature\"}";
-CliRegistrar benchCommand("bench", BENCH_USAGE, [](const CliArgs& args) {
-  return RunCommand("bench", BENCH_USAGE, [&] {
-    const Options o(args, {"--depth", "--dir"}, {});
-    if (!o.Positional().empty()) throw UsageError("no positional arguments expected");
-    const auto depth = o.GetInt("--depth");
-    if (depth && (*depth < 2 || *depth % 2 != 0 || *depth > 12)) throw UsageError("--depth must be even, 2..12");
-    const std::string dir = o.Get("--dir").value_or("");
-    const SearchBenchResult r = SearchBench::Run(dir.empty() ? FindCorpus() : dir, static_cast<int>(depth.value_or(0)));
+struct BenchArgs {
+  std::optional<int> Depth;
+  std::string Dir;
+};
+
+CliRun DeclareBench(CLI::App& command) {
+  auto a = std::make_shared<BenchArgs>();
+  command.add_option("--depth", a->Depth, "search depth in plies for every position (default: each position's own)")
+      ->type_name("D")
+      ->check(EvenNumber(2, 12));
+  command.add_option("--dir", a->Dir, "folder of positions (default: tests/data/positions of the source tree)")
+      ->type_name("DIR");
+  return [a] {
+    const SearchBenchResult r = SearchBench::Run(a->Dir.empty() ? FindCorpus() : a->Dir, a->Depth.value_or(0));
     json positions = json::array();
     for (const SearchBenchEntry& e : r.Entries)
       positions.push_back({{"file", e.File},
@@ -50,7 +54,12 @@ CliRegistrar benchCommand("bench", BENCH_USAGE, [](const CliArgs& args) {
            {"scoringsPerSecond", r.ScoringsPerSecond()},
            {"signature", r.SignatureText()}});
     return 0;
-  });
-});
+  };
+}
+
+CliRegistrar benchCommand("bench", "The search benchmark: fixed positions, depths and seed; a signature over all results.",
+                          "{\"positions\": [{\"file\", \"depth\", \"move\", \"scorings\", \"nodes\", \"ms\"}, ...], "
+                          "\"scorings\", \"nodes\", \"ms\", \"scoringsPerSecond\", \"signature\"}",
+                          DeclareBench);
 
 }  // namespace

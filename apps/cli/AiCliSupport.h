@@ -1,6 +1,7 @@
-// Shared by vorn-cli's computer-opponent commands: option parsing, loading a position, printing JSON.
+// Shared by vorn-cli's computer-opponent commands: loading a position, printing JSON, refusals.
 #pragma once
 
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -10,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CommandRegistry.h"
+#include "common/CommandLine.h"
 #include "model/FMove.h"
+#include "model/LevelConstants.h"
 #include "model/VornGameState.h"
 
 namespace aicli {
@@ -19,71 +22,49 @@ using json = nlohmann::ordered_json;
 
 inline void Print(const json& j) { std::printf("%s\n", j.dump().c_str()); }
 
-// A command-line mistake: reported with the usage, exit status 2.
+// A command-line mistake found by the command itself: reported with a pointer to its help, exit status 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Positional arguments and --name [value] options.
-class Options {
- public:
-  // flags: options without a value.
-  Options(const CliArgs& args, const std::vector<std::string>& valued, const std::vector<std::string>& flags) {
-    for (size_t i = 0; i < args.size(); ++i) {
-      const std::string& a = args[i];
-      if (a.rfind("--", 0) != 0) {
-        positional.push_back(a);
-      } else if (Contains(flags, a)) {
-        values.emplace_back(a, "");
-      } else if (Contains(valued, a)) {
-        if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-        values.emplace_back(a, args[++i]);
-      } else {
-        throw UsageError("unknown option " + a);
-      }
-    }
-  }
+// A whole number in an option's list ("--exclude", "--save-at"); a refusal names the option.
+inline long long ParseInt(const std::string& text, const std::string& what) {
+  long long v = 0;
+  if (!CommandLine::ParseWholeNumber(text, LLONG_MIN, LLONG_MAX, v))
+    throw UsageError(what + ": not a whole number: '" + text + "'");
+  return v;
+}
 
-  const std::vector<std::string>& Positional() const { return positional; }
-  bool Has(const std::string& name) const {
-    for (auto& [n, v] : values)
-      if (n == name) return true;
-    return false;
-  }
-  std::optional<std::string> Get(const std::string& name) const {
-    std::optional<std::string> found;
-    for (auto& [n, v] : values)
-      if (n == name) found = v;
-    return found;
-  }
-  std::optional<long long> GetInt(const std::string& name) const {
-    auto v = Get(name);
-    if (!v) return std::nullopt;
-    return ParseInt(*v, name);
-  }
-  long long GetInt(const std::string& name, long long fallback) const { return GetInt(name).value_or(fallback); }
+// An even whole number from min to max (search depths: whole moves of both players).
+inline CLI::Validator EvenNumber(int min, int max) {
+  const CLI::Validator range = CommandLine::WholeNumber(min, max);
+  return CLI::Validator(
+      [range](std::string& text) -> std::string {
+        std::string refusal = range(text);
+        if (refusal.empty() && std::stoi(text) % 2 != 0) refusal = "takes an even number, not \"" + text + "\"";
+        return refusal;
+      },
+      "", "EvenNumber");
+}
 
-  static long long ParseInt(const std::string& text, const std::string& what) {
-    size_t used = 0;
-    long long v = 0;
-    try {
-      v = std::stoll(text, &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (used == 0 || used != text.size()) throw UsageError(what + ": not a whole number: '" + text + "'");
-    return v;
-  }
+// --seed S: the computer's random choices (default 1, so that runs repeat).
+inline void AddSeed(CLI::App& command, uint32_t& seed) {
+  command.add_option("--seed", seed, "seed of the computer's random choices")
+      ->type_name("S")
+      ->capture_default_str()
+      ->check(CommandLine::WholeNumber(0, 4294967295LL));
+}
 
- private:
-  std::vector<std::string> positional;
-  std::vector<std::pair<std::string, std::string>> values;
-  static bool Contains(const std::vector<std::string>& list, const std::string& a) {
-    for (auto& s : list)
-      if (s == a) return true;
-    return false;
-  }
-};
+// A computer level, required; the help names the levels.
+inline void AddLevel(CLI::App& command, const char* name, int& level, const std::string& help) {
+  std::string levels;
+  for (int i = 0; i < LevelConstants::LEVEL_COUNT; ++i)
+    levels += (i ? ", " : ": ") + std::to_string(i) + " " + LevelConstants::Names[static_cast<size_t>(i)];
+  command.add_option(name, level, help + levels)
+      ->type_name("L")
+      ->required()
+      ->check(CommandLine::WholeNumber(0, LevelConstants::LEVEL_COUNT - 1));
+}
 
 // Loads a saved game; a refusal is printed as {"ok": false, "error": ...} and yields no state.
 inline std::optional<VornGameState> LoadPosition(const std::string& fileName) {
@@ -98,16 +79,5 @@ inline std::optional<VornGameState> LoadPosition(const std::string& fileName) {
 }
 
 inline json MoveJson(const FMove& m) { return json::array({m.Cell.X, m.Cell.Y, m.Value}); }
-
-// Runs a command body, turning usage errors into a message and exit status 2.
-template <class F>
-int RunCommand(const char* name, const char* usage, F&& body) {
-  try {
-    return body();
-  } catch (const UsageError& e) {
-    std::fprintf(stderr, "vorn-cli %s: %s\nusage: vorn-cli %s %s\n", name, e.what(), name, usage);
-    return 2;
-  }
-}
 
 }  // namespace aicli

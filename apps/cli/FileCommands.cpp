@@ -1,7 +1,10 @@
 // vorn-cli's commands on saved-game files: check that a file loads, re-save it in the program's own
 // layout, and show what it holds. Each prints one JSON object on one line.
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +20,6 @@ using json = nlohmann::ordered_json;
 namespace {
 
 void Print(const json& j) { std::printf("%s\n", j.dump().c_str()); }
-
-int UsageError(const char* command, const char* usage) {
-  std::fprintf(stderr, "usage: vorn-cli %s %s\n", command, usage);
-  return 2;
-}
 
 // Loads the file the way the game does at start; on failure prints the refusal and returns false.
 bool LoadOrReport(const std::string& fileName, VornGameState& state) {
@@ -68,44 +66,61 @@ json GameJson(const VornGameState& s) {
           {"Moves", moves}};
 }
 
-const char* CHECK_USAGE = "FILE  -> {\"ok\": bool, \"error\": text}; exit 0 when FILE loads, 1 when not";
-CliRegistrar check("check", CHECK_USAGE, [](const CliArgs& args) {
-  if (args.size() != 1) return UsageError("check", CHECK_USAGE);
-  VornGameState state;
-  if (!LoadOrReport(args[0], state)) return 1;
-  Print({{"ok", true}, {"error", ""}});
-  return 0;
-});
+// Declares FILE and runs body on the game it holds; a file that does not load is refused as check
+// refuses it.
+CliRun OnLoadedFile(CLI::App& command, std::function<int(const VornGameState&)> body) {
+  auto file = std::make_shared<std::string>();
+  command.add_option("FILE", *file, "the saved game")->required();
+  return [file, body = std::move(body)] {
+    VornGameState state;
+    if (!LoadOrReport(*file, state)) return 1;
+    return body(state);
+  };
+}
 
-const char* RESAVE_USAGE =
-    "IN OUT  -> loads IN (refused as by check) and saves it to OUT; {\"ok\": bool, \"error\": text}";
-CliRegistrar resave("resave", RESAVE_USAGE, [](const CliArgs& args) {
-  if (args.size() != 2) return UsageError("resave", RESAVE_USAGE);
-  VornGameState state;
-  if (!LoadOrReport(args[0], state)) return 1;
-  // Save reports its failure only through the log.
-  ScopedLogCapture log;
-  state.Save(args[1]);
-  for (const LogEntry& e : log.Entries()) {
-    if (e.Level == LogLevel::Error) {
-      Print({{"ok", false}, {"error", e.Message}});
-      return 1;
+CliRun DeclareCheck(CLI::App& command) {
+  return OnLoadedFile(command, [](const VornGameState&) {
+    Print({{"ok", true}, {"error", ""}});
+    return 0;
+  });
+}
+
+CliRun DeclareResave(CLI::App& command) {
+  auto files = std::make_shared<std::pair<std::string, std::string>>();
+  command.add_option("IN", files->first, "the saved game to read")->required();
+  command.add_option("OUT", files->second, "where to save it")->required();
+  return [files] {
+    VornGameState state;
+    if (!LoadOrReport(files->first, state)) return 1;
+    // Save reports its failure only through the log.
+    ScopedLogCapture log;
+    state.Save(files->second);
+    for (const LogEntry& e : log.Entries()) {
+      if (e.Level == LogLevel::Error) {
+        Print({{"ok", false}, {"error", e.Message}});
+        return 1;
+      }
     }
-  }
-  Print({{"ok", true}, {"error", ""}, {"moves", state.MoveList.size()}});
-  return 0;
-});
+    Print({{"ok", true}, {"error", ""}, {"moves", state.MoveList.size()}});
+    return 0;
+  };
+}
 
-const char* SHOW_USAGE =
-    "FILE  -> {\"ok\", \"options\": {...}, \"game\": {..., \"Moves\": [[x, y, value], ...]}, \"board\": text}; "
-    "the board is ASCII art in one string (row 0 at the bottom; 'X' player 1, 'O' player 2, the last move in "
-    "parentheses): vorn-cli show FILE | jq -r .board";
-CliRegistrar show("show", SHOW_USAGE, [](const CliArgs& args) {
-  if (args.size() != 1) return UsageError("show", SHOW_USAGE);
-  VornGameState state;
-  if (!LoadOrReport(args[0], state)) return 1;
-  Print({{"ok", true}, {"options", OptionsJson()}, {"game", GameJson(state)}, {"board", AsciiBoard(state)}});
-  return 0;
-});
+CliRun DeclareShow(CLI::App& command) {
+  return OnLoadedFile(command, [](const VornGameState& state) {
+    Print({{"ok", true}, {"options", OptionsJson()}, {"game", GameJson(state)}, {"board", AsciiBoard(state)}});
+    return 0;
+  });
+}
+
+CliRegistrar check("check", "Check that a saved game loads as the game would load it.",
+                   "{\"ok\": bool, \"error\": text}; exit 0 when FILE loads, 1 when not", DeclareCheck);
+CliRegistrar resave("resave", "Load a saved game (refused as by check) and save it again in the program's own layout.",
+                    "{\"ok\": bool, \"error\": text, \"moves\": n}", DeclareResave);
+CliRegistrar show("show", "Show what a saved game holds: the options, the game and the board as text.",
+                  "{\"ok\", \"options\": {...}, \"game\": {..., \"Moves\": [[x, y, value], ...]}, \"board\": text}; "
+                  "the board is ASCII art in one string (row 0 at the bottom; 'X' player 1, 'O' player 2, the last "
+                  "move in parentheses): vorn-cli show FILE | jq -r .board",
+                  DeclareShow);
 
 }  // namespace

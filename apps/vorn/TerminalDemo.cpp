@@ -3,12 +3,10 @@
 #include "TerminalDemo.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,53 +15,6 @@
 #include "model/VornGameState.h"
 
 namespace {
-
-struct DemoOptions {
-  unsigned Seed = 1;
-  int Size = VornGameState::DEFAULT_TABLE_ARRAY_SIZE;
-  int DelayMs = 0;
-};
-
-constexpr const char* USAGE = "usage: vorn [--seed N] [--size N] [--delay MS]\n";
-
-bool ParseInt(std::string_view text, long long min, long long max, long long& out) {
-  long long v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max) return false;
-  out = v;
-  return true;
-}
-
-enum class ParseResult { Run, Help, Error };
-
-// Error (with a message on standard error) for anything it does not understand.
-ParseResult ParseOptions(int argc, char** argv, DemoOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(USAGE, stdout);
-      return ParseResult::Help;
-    }
-    long long value = 0;
-    const bool known = arg == "--seed" || arg == "--size" || arg == "--delay";
-    if (!known || i + 1 >= argc) {
-      std::fprintf(stderr, "vorn: unknown or incomplete option '%s'\n%s", argv[i], USAGE);
-      return ParseResult::Error;
-    }
-    const std::string_view text = argv[++i];
-    const bool ok = arg == "--seed"   ? ParseInt(text, 0, 4294967295LL, value)
-                    : arg == "--size" ? ParseInt(text, 5, 99, value)
-                                      : ParseInt(text, 0, 10000, value);
-    if (!ok) {
-      std::fprintf(stderr, "vorn: bad value '%s' for %s\n%s", argv[i], argv[i - 1], USAGE);
-      return ParseResult::Error;
-    }
-    if (arg == "--seed") options.Seed = static_cast<unsigned>(value);
-    else if (arg == "--size") options.Size = static_cast<int>(value);
-    else options.DelayMs = static_cast<int>(value);
-  }
-  return ParseResult::Run;
-}
 
 // Empty cells within two steps of the last few tokens; every empty cell when there are none.
 std::vector<Int2> CandidateCells(const HexRules& rules, const VornGameState& s) {
@@ -104,14 +55,7 @@ std::string ResultText(const VornGameState& s) {
 
 }  // namespace
 
-int RunTerminalDemo(int argc, char** argv) {
-  DemoOptions options;
-  switch (ParseOptions(argc, argv, options)) {
-    case ParseResult::Help: return 0;
-    case ParseResult::Error: return 2;
-    case ParseResult::Run: break;
-  }
-
+int RunTerminalDemo(const TerminalDemoOptions& options) {
   HexRules rules;
   std::mt19937 rnd(options.Seed);
   VornGameState state(options.Size);

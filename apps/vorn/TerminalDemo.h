@@ -2,6 +2,13 @@
 // the game model and its rule book, with the board printed after every move.
 #pragma once
 
-// Options: --seed N (default 1), --size N (default 15), --delay MS between moves (default 0).
-// Returns the process exit code: 0 after a finished game, 2 for bad arguments.
-int RunTerminalDemo(int argc, char** argv);
+#include "model/VornGameState.h"
+
+struct TerminalDemoOptions {
+  unsigned Seed = 1;
+  int Size = VornGameState::DEFAULT_TABLE_ARRAY_SIZE;  // cells per side
+  int DelayMs = 0;                                     // pause between moves
+};
+
+// Returns the process exit code: 0 after a finished game, 1 when the rule book refuses a move.
+int RunTerminalDemo(const TerminalDemoOptions& options);

@@ -1,40 +1,48 @@
-// vorn: the game. Without options it opens the game window; `--mode N --size S --clock SEC
-// --safe-move 0|1` start a tournament, `--debug` switches debug mode on. `--showcase` runs the engine's
-// showcase, `--play-sounds` and `--write-wavs DIR` the sound checks, `--terminal` the terminal
-// demonstration. The engine's options (--headless, --fixed-dt, --seed, --data-dir, --size WxH,
-// --script FILE) apply to the game and the showcase.
+// vorn: the game. Without options it opens the game window on the main menu; the options (VornOptions,
+// `vorn --help`) skip the menus and start a tournament as the new-tournament screen's start button
+// would, run it headless with a script, add the demo recording tool, or run one of the tools instead.
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <mutex>
-#include <string>
-#include <vector>
 
 #include "TerminalDemo.h"
+#include "VornOptions.h"
 #include "audio/ClipLibrary.h"
 #include "audio/PlaySounds.h"
+#include "model/SavedGameAtomicFile.h"
+#include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/EngineOptions.h"
+#include "platform/app/QuitSignal.h"
+#include "platform/app/SaveOnException.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/showcase/Showcase.h"
 #include "platform/ui/Resources.h"
+#include "scene/DemoToolScene.h"
 #include "scene/GameScreenScene.h"
+#include "scene/popups/WindowScriptSteps.h"
 #include "screen/GameController.h"
 #include "shell/BackgroundSave.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "shell/TournamentOptions.h"
 #include "toolkit/showcase/ControlsShowcase.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/BrowserLoop.h"
+#endif
 
 namespace {
 
-bool HasFlag(int argc, char** argv, const char* flag) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], flag) == 0) return true;
-  return false;
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+#endif
 }
-
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
 void ExplainHeadless() {
   std::cerr << "vorn: there is no display to open the game window on.\n"
@@ -43,18 +51,27 @@ void ExplainHeadless() {
                "      or in a virtual display: xvfb-run -a vorn\n";
 }
 
-int RunGame(int argc, char** argv) {
-  std::vector<std::string> args(argv, argv + argc);
-  const TournamentOptions tournament = TournamentOptions::Extract(args);
-  std::vector<char*> rest;
-  for (std::string& a : args) rest.push_back(a.data());
-  const EngineOptions options = EngineOptions::Parse(static_cast<int>(rest.size()), rest.data());
+int PrintPaths(const EngineOptions& options) {
+  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+  std::cout << "assets: " << Resources::AssetsFolder() << "\ndata: " << Application::persistentDataPath() << "\n";
+  return 0;
+}
+
+int RunGame(const EngineOptions& options, const TournamentOptions& tournament, const DemoOptions& demo) {
   if (!options.headless && !HasDisplay()) {
     ExplainHeadless();
     return 2;
   }
+  // Nothing reaches a headless run but its script: without one it would run without end, unseen.
+  if (options.headless && options.scriptPath.empty()) {
+    std::cerr << "vorn: --headless needs --script FILE (a headless run has no other input)\n";
+    return 2;
+  }
 
-  Engine engine(options);
+  // On the heap: in the browser the frames run after this function has returned.
+  std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options);
+  Engine& engine = *enginePtr;
+  QuitSignal::Install();  // after the backend: SIGTERM and SIGINT end the loop, which then saves
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
@@ -62,51 +79,68 @@ int RunGame(int argc, char** argv) {
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
-                                clips.Get(ClipLibrary::GAME_TIE)};
+                                clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
   GameScreenScene::Start(scene);
-  if (tournament.StartsTournament()) {
-    tournament.StartTournament(*scene.game);
-    scene.game->Show(nullptr, nullptr);
-  }
+  // From here on (the saved game is loaded) an error that ends the program saves the game first.
+  const SaveOnException saveOnError([&scene] {
+    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
+    scene.program->SaveGame();
+  });
+  SavedGameAtomicFile::RemoveStaleTemporaryFiles(GameController::lastGameFullFileName);
+  if (tournament.StartsTournament()) tournament.StartTournament(*scene.mainMenu, *scene.settings);
   if (tournament.debug) scene.program->SetIsDebug(true);
+  if (demo.Given() && !DemoToolScene::Build({demo.dir, demo.prefix}, Application::isDevelopmentBuild()))
+    std::cerr << "vorn: the demo recording tool (--demo-dir) exists only in development builds.\n";
 
   ProgramGlobal* root = scene.program;
   BackgroundSave::Install([root] { root->SaveGame(); });
+  WindowScriptSteps::Register();
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 
-  bool running = true;
-  while (running) {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    running = engine.Frame();
-  }
+  auto frame = [enginePtr] {
+    std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+    return enginePtr->Frame();
+  };
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
-  {
-    std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
-    root->SaveGame();
+  auto finish = [enginePtr, root] {
+    {
+      std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
+      root->SaveGame();
+    }
+    BackgroundSave::Remove();
+    return enginePtr->driver() ? enginePtr->driver()->exitCode() : 0;
+  };
+#ifdef __EMSCRIPTEN__
+  BrowserLoop::Run(frame, finish);
+  return 0;
+#else
+  while (frame()) {
   }
-  BackgroundSave::Remove();
-  return engine.driver() ? engine.driver()->exitCode() : 0;
+  return finish();
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (IsPlaySoundsCommand(argc, argv)) return RunPlaySounds(argc, argv);
-  if (HasFlag(argc, argv, "--terminal")) {
-    std::vector<char*> demo;
-    for (int i = 0; i < argc; ++i)
-      if (std::strcmp(argv[i], "--terminal") != 0) demo.push_back(argv[i]);
-    return RunTerminalDemo(static_cast<int>(demo.size()), demo.data());
-  }
-  const bool showcase = HasFlag(argc, argv, "--showcase");
+  VornOptions o;
+  if (auto status = ParseVornOptions(argc, argv, o, std::cout, std::cerr)) return *status;
   try {
-    if (showcase) return RunShowcase(EngineOptions::Parse(argc, argv), &BuildControlsShowcase);
-    return RunGame(argc, argv);
+    switch (o.run) {
+      case VornOptions::Run::Terminal: return RunTerminalDemo(o.terminal);
+      case VornOptions::Run::Paths: return PrintPaths(o.engine);
+      case VornOptions::Run::Sounds: return RunPlaySounds(o.sounds, o.engine);
+      case VornOptions::Run::Showcase: return RunShowcase(o.engine, &BuildControlsShowcase);
+      case VornOptions::Run::Game: return RunGame(o.engine, o.tournament, o.demo);
+    }
   } catch (const std::exception& e) {
     std::cerr << "vorn: " << e.what() << "\n";
-    if (!HasDisplay() && !HasFlag(argc, argv, "--headless")) ExplainHeadless();
-    return 2;
+    if (!HasDisplay() && !o.engine.headless) ExplainHeadless();
+  } catch (...) {
+    // Caught so that the stack unwinds and the game is saved on the way.
+    std::cerr << "vorn: ended by an unknown error\n";
   }
+  return 2;
 }

@@ -256,8 +256,9 @@ def panel():
 
 
 # ---------------------------------------------------------------- icons (128 x 128, white glyphs)
-def icon(name, what, draw):
-    """draw(s) adds glyph elements without colours; they are drawn once as a soft shadow and once in white."""
+def icon(name, what, draw, path=None):
+    """draw(s) adds glyph elements without colours; they are drawn once as a soft shadow and once in white.
+    Saved as icons/NAME.svg unless another path is given."""
     s = Svg(128, 128, f"Vorn icon {name}: {what}; white glyph with a soft shadow, 128 x 128, tint to recolour.")
     s.add('<g fill="#000000" stroke="#000000" opacity="0.3" transform="translate(0 4)">')
     draw(s)
@@ -265,7 +266,7 @@ def icon(name, what, draw):
     s.add('<g fill="#ffffff" stroke="#ffffff">')
     draw(s)
     s.add("</g>")
-    return s.save(f"icons/{name}.svg")
+    return s.save(path or f"icons/{name}.svg")
 
 
 LINE = dict(fill="none", stroke_width=14, stroke_linecap="round", stroke_linejoin="round")

@@ -76,11 +76,12 @@ class BaseAI {
   TMove ResultMove{};
 
   // Threads a search may use, the calling one included: SearchWorkers for GetNthBestMove,
-  // BackgroundSearchWorkers for GetNthBestMoveAsync. With 1 the search is the plain sequential one (its
-  // node counts are the reference). With more, and where the game allows it (SplitRootAllowed), the
-  // root moves are shared out among helpers; the move and the score found stay the same.
+  // BackgroundSearchWorkers for GetNthBestMoveAsync. With 1 (the default of both) the search is the
+  // plain sequential one, whose node counts are the reference. With more, and where the game allows it
+  // (SplitRootAllowed), the root moves are shared out among helpers; the move and the score found stay
+  // the same. The game screen gives its opponent DefaultSearchWorkers() for the background search.
   int SearchWorkers = 1;
-  int BackgroundSearchWorkers = DefaultSearchWorkers();
+  int BackgroundSearchWorkers = 1;
   static constexpr int MAX_SEARCH_WORKERS = 16;
 
   // All cores but one, which stays for the frames; 1 where there are no threads (a browser build

@@ -1,14 +1,11 @@
-// PlaySounds: option parsing, the listening loop and the WAV export.
+// PlaySounds: the listening loop and the WAV export.
 #include "audio/PlaySounds.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "audio/ClipLevels.h"
@@ -20,49 +17,12 @@
 
 namespace {
 
-struct Options {
-  bool Play = false;
-  bool DryRun = false;
-  bool Scene = false;
-  std::string WavDir;
-  std::string SoundsDir;
-  float MusicSeconds = 12;
-};
-
 bool IsLoop(const AudioClip& c) {
   return c.GetName().rfind("menu_music_", 0) == 0 || c.GetName() == ClipLibrary::FIREWORKS_MUSIC ||
          c.GetName() == ClipLibrary::FIREWORKS_LOOP;
 }
 
 double Decibels(float level) { return level > 0 ? 20 * std::log10(level) : -200.0; }
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) o.Scene = o.Scene || std::string_view(argv[i]) == "--scene";
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    // The scene's engine options are read by EngineOptions::Parse; here they are only stepped over.
-    const bool engineFlag = o.Scene && a == "--headless";
-    const bool engineValue = o.Scene && (a == "--fixed-dt" || a == "--seed" || a == "--data-dir" || a == "--size");
-    if (a == "--play-sounds") o.Play = true;
-    else if (a == "--dry-run") o.DryRun = true;
-    else if (a == "--scene" || engineFlag) continue;
-    else if (engineValue) { if (!value()) return false; }
-    else if (a == "--write-wavs") { const char* v = value(); if (!v) return false; o.WavDir = v; }
-    else if (a == "--sounds-dir") { const char* v = value(); if (!v) return false; o.SoundsDir = v; }
-    else if (a == "--music-seconds") {
-      const char* v = value();
-      if (!v) return false;
-      o.MusicSeconds = std::strtof(v, nullptr);
-      if (!(o.MusicSeconds > 0)) return false;
-    } else {
-      return false;
-    }
-  }
-  if (o.Scene && (!o.Play || o.DryRun || !o.WavDir.empty())) return false;
-  if (o.SoundsDir.empty()) o.SoundsDir = ClipLibrary::OverrideFolder();
-  return o.Play || !o.WavDir.empty();
-}
 
 int WriteWavs(const ClipLibrary& lib, const std::string& dir) {
   std::error_code ec;
@@ -108,35 +68,13 @@ void PlayOne(AudioSystem& audio, int voice, const AudioClipPtr& clip, float musi
 
 }  // namespace
 
-bool IsPlaySoundsCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    if (a == "--play-sounds" || a == "--write-wavs") return true;
-  }
-  return false;
-}
-
-int RunPlaySounds(int argc, char** argv) {
-  Options o;
-  if (!Parse(argc, argv, o)) {
-    std::fprintf(stderr,
-                 "usage: vorn --play-sounds [--music-seconds S] [--sounds-dir DIR] [--dry-run]\n"
-                 "       vorn --play-sounds --scene [--headless] [--fixed-dt S] [--size WxH] [--sounds-dir DIR]\n"
-                 "       vorn --write-wavs DIR [--sounds-dir DIR]\n");
-    return 2;
-  }
+int RunPlaySounds(const PlaySoundsOptions& o, EngineOptions engine) {
+  const std::string soundsDir = o.SoundsDir.empty() ? ClipLibrary::OverrideFolder() : o.SoundsDir;
   if (o.Scene) {
-    EngineOptions engine;
-    try {
-      engine = EngineOptions::Parse(argc, argv);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "vorn: %s\n", e.what());
-      return 2;
-    }
     engine.title = "Vorn sound tour";
-    return RunSoundTour(engine, o.SoundsDir);
+    return RunSoundTour(engine, soundsDir);
   }
-  ClipLibrary lib = ClipLibrary::Build(o.SoundsDir);
+  ClipLibrary lib = ClipLibrary::Build(soundsDir);
   std::printf("%zu clips synthesised in %.3f s\n", lib.All().size(), lib.GenerationSeconds());
   if (!o.WavDir.empty()) {
     int rc = WriteWavs(lib, o.WavDir);

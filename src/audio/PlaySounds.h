@@ -11,7 +11,21 @@
 // --sounds-dir is the folder of WAV files that replace clips by name (default: sounds in the assets folder).
 #pragma once
 
-// True when argv holds one of the commands above.
-bool IsPlaySoundsCommand(int argc, char** argv);
-// Runs the command; returns the process exit code.
-int RunPlaySounds(int argc, char** argv);
+#include <string>
+
+#include "platform/app/EngineOptions.h"
+
+struct PlaySoundsOptions {
+  bool Play = false;
+  bool DryRun = false;
+  bool Scene = false;
+  std::string WavDir;     // empty: no WAV files written
+  std::string SoundsDir;  // empty: ClipLibrary::OverrideFolder()
+  float MusicSeconds = 12;
+
+  // True when one of the commands above was asked for.
+  bool Requested() const { return Play || !WavDir.empty(); }
+};
+
+// Runs the command (the scene's run on the engine options); returns the process exit code.
+int RunPlaySounds(const PlaySoundsOptions& options, EngineOptions engine);

@@ -123,8 +123,13 @@ void SoundManager::PauseAllExcept(const std::vector<AudioClipPtr>& keep) {
 }
 
 void SoundManager::ResumeAllExcept(const std::vector<AudioClipPtr>& keep) {
-  for (auto& s : AudioSources)
-    if (s && !AudioClipIsInList(s->clip(), keep)) s->UnPause();
+  // Only a paused source has something to resume; its object may have been deactivated by the pool
+  // (a paused sound that does not loop), so it is activated first. Free sources stay as they are.
+  for (auto& s : AudioSources) {
+    if (!s || !s->isPaused() || AudioClipIsInList(s->clip(), keep)) continue;
+    Activate(s);
+    s->UnPause();
+  }
 }
 
 bool SoundManager::AudioClipIsInList(const AudioClipPtr& clip, const std::vector<AudioClipPtr>* list) {

@@ -30,11 +30,14 @@ std::string PlainNumber(const FormatArg& a) {
   if (a.kind == FormatArg::Kind::Unsigned) return std::to_string(a.u);
   if (std::isnan(a.d)) return "NaN";
   if (std::isinf(a.d)) return a.d > 0 ? "Infinity" : "-Infinity";
-  // Shortest form that reads back the same value, as the invariant culture prints it.
+  // Shortest form that reads back the same value, as the invariant culture prints it; a float reads
+  // back as a float (9 digits at most), so 0.1f is "0.1" and not its double widening.
   char buf[40];
-  for (int precision = 1; precision <= 17; ++precision) {
+  const int maxPrecision = a.single ? 9 : 17;
+  for (int precision = 1; precision <= maxPrecision; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, a.d);
-    if (std::strtod(buf, nullptr) == a.d) break;
+    const double back = std::strtod(buf, nullptr);
+    if (a.single ? static_cast<float>(back) == static_cast<float>(a.d) : back == a.d) break;
   }
   std::string s = buf;
   auto e = s.find('e');

@@ -31,6 +31,7 @@ struct FormatArg {
   int64_t i = 0;
   uint64_t u = 0;
   double d = 0;
+  bool single = false;  // d holds a float: its plain form uses the float's own precision
   std::string text;
   DateTime date;
 };
@@ -57,6 +58,7 @@ FormatArg MakeFormatArg(const T& v) {
   } else if constexpr (std::is_floating_point_v<D>) {
     a.kind = FormatArg::Kind::Floating;
     a.d = v;
+    a.single = std::is_same_v<D, float>;
   } else if constexpr (std::is_same_v<D, DateTime>) {
     a.kind = FormatArg::Kind::Date;
     a.date = v;

@@ -1,5 +1,6 @@
-// ScopedLogCapture: records every log entry while it lives (for tests and tools), with logging
-// switched on; restores the previous sink and switch when it ends.
+// ScopedLogCapture: records every log entry while it lives (for tests and tools), with information
+// entries switched on (logOn false: as in a release build); restores the previous sink and switch
+// when it ends.
 #pragma once
 
 #include <mutex>

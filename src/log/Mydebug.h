@@ -1,6 +1,8 @@
-// Mydebug: the one way the program writes diagnostic output. Information, warning and error entries go
-// to the log sink in development builds; in release builds every call is one flag test and formats
-// nothing. Each operation also exists with a leading LogContext (the object the entry concerns).
+// Mydebug: the one way the program writes diagnostic output. Warnings and errors reach the log sink
+// (standard error by default) in every build: a failure nobody hears of passes for success.
+// Information entries are written in development builds only; in release builds such a call is one
+// flag test and formats nothing. Each operation also exists with a leading LogContext (the object the
+// entry concerns).
 // Logging never throws toward its caller: a malformed format logs the format text as it is.
 #pragma once
 
@@ -31,7 +33,7 @@ class LogContext {
 
 class Mydebug {
  public:
-  // The logging switch: the development-build flag, set once at start.
+  // The switch for information entries: the development-build flag, set once at start.
   static inline bool on = VORN_DEVELOPMENT_BUILD != 0;
 
   template <class T>
@@ -49,22 +51,22 @@ class Mydebug {
   }
 
   template <class T>
-  static void LogWarning(const T& message) { if (on) Write(LogLevel::Warning, {}, message); }
+  static void LogWarning(const T& message) { Write(LogLevel::Warning, {}, message); }
   template <class T>
-  static void LogWarning(const LogContext& context, const T& message) { if (on) Write(LogLevel::Warning, context.Name(), message); }
+  static void LogWarning(const LogContext& context, const T& message) { Write(LogLevel::Warning, context.Name(), message); }
 
   template <class T>
-  static void LogError(const T& message) { if (on) Write(LogLevel::Error, {}, message); }
+  static void LogError(const T& message) { Write(LogLevel::Error, {}, message); }
   template <class T>
-  static void LogError(const LogContext& context, const T& message) { if (on) Write(LogLevel::Error, context.Name(), message); }
+  static void LogError(const LogContext& context, const T& message) { Write(LogLevel::Error, context.Name(), message); }
 
   template <class... A>
   static void LogErrorFormat(std::string_view format, const A&... args) {
-    if (on) WriteFormat(LogLevel::Error, {}, format, args...);
+    WriteFormat(LogLevel::Error, {}, format, args...);
   }
   template <class... A>
   static void LogErrorFormat(const LogContext& context, std::string_view format, const A&... args) {
-    if (on) WriteFormat(LogLevel::Error, context.Name(), format, args...);
+    WriteFormat(LogLevel::Error, context.Name(), format, args...);
   }
 
  private:

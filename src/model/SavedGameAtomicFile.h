@@ -14,6 +14,13 @@ class SavedGameAtomicFile {
   SavedGameAtomicFile(const SavedGameAtomicFile&) = delete;
   SavedGameAtomicFile& operator=(const SavedGameAtomicFile&) = delete;
 
+  // Removes the temporary files a save of targetFileName left behind when it was killed before its
+  // rename: regular files named exactly "<target>.tmp-PID-N" whose process is gone, or that are older
+  // than STALE_AGE_SECONDS (the PID may be in use again). Nothing else in the folder is touched; a
+  // file that cannot be removed is left. Returns how many were removed.
+  static int RemoveStaleTemporaryFiles(const std::string& targetFileName);
+  static constexpr int STALE_AGE_SECONDS = 60;
+
   void Write(std::string_view bytes);
   void Commit();
   const std::string& TemporaryFileName() const { return temporaryFileName; }

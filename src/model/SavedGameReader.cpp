@@ -2,33 +2,60 @@
 // from building a game the rest of the program cannot handle.
 #include "model/SavedGameReader.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "model/SavedGameEnumNames.h"
+#include "model/xml/InvariantNumber.h"
 #include "model/xml/MemoryByteSource.h"
 
 using SimpleXml::SimpleXmlReader;
 
 namespace {
 
-[[noreturn]] void ThrowInvalidValue(const SimpleXmlReader& reader, std::string_view attributeName, int value) {
-  reader.ThrowErrorAt("Invalid value for attribute '" + std::string(attributeName) + "': '" + std::to_string(value) +
-                      "'");
+[[noreturn]] void ThrowInvalidValue(const SimpleXmlReader& reader, std::string_view attributeName,
+                                   const std::string& value) {
+  reader.ThrowErrorAt("Invalid value for attribute '" + std::string(attributeName) + "': '" + value + "'");
 }
+[[noreturn]] void ThrowInvalidValue(const SimpleXmlReader& reader, std::string_view attributeName, int value) {
+  ThrowInvalidValue(reader, attributeName, std::to_string(value));
+}
+
+// An integer that must lie in min..max: only a damaged or hand-edited file holds another, and the
+// value would reach code that indexes, counts or takes turns with it.
+int ReadIntIn(SimpleXmlReader& r, std::string_view attributeName, int defaultValue, int min, int max) {
+  const int value = r.GetAttributeInt(attributeName, defaultValue);
+  if (value < min || value > max) ThrowInvalidValue(r, attributeName, value);
+  return value;
+}
+
+constexpr int NO_LIMIT = std::numeric_limits<int>::max();
 
 void ReadOptions(SimpleXmlReader& r) {
   using S = VornGameState;
-  S::SoundVolume = r.GetAttributeInt("SoundVolume", S::DEFAULT_SOUND_VOLUME);
-  S::MusicVolume = r.GetAttributeInt("MusicVolume", S::DEFAULT_MUSIC_VOLUME);
+  S::SoundVolume = ReadIntIn(r, "SoundVolume", S::DEFAULT_SOUND_VOLUME, 0, S::MAX_VOLUME);
+  S::MusicVolume = ReadIntIn(r, "MusicVolume", S::DEFAULT_MUSIC_VOLUME, 0, S::MAX_VOLUME);
   S::PressedRateApp = r.GetAttributeInt("PressedRateApp", 0);
   S::StartPlayerMode = r.GetAttributeEnum<StartPlayerModes>("StartPlayerMode", StartPlayerModes::Vary);
-  S::StartPlayer = r.GetAttributeByte("StartPlayer", 1);
-  S::GameTimeLimit = r.GetAttributeInt("GameTimeLimit", 0);
-  S::Player1WinCount = r.GetAttributeInt("Player1WinCount", 0);
-  S::Player2WinCount = r.GetAttributeInt("Player2WinCount", 0);
+  const uint8_t startPlayer = r.GetAttributeByte("StartPlayer", 1);
+  if (startPlayer != 1 && startPlayer != 2) ThrowInvalidValue(r, "StartPlayer", startPlayer);
+  S::StartPlayer = startPlayer;
+  S::GameTimeLimit = ReadIntIn(r, "GameTimeLimit", 0, 0, NO_LIMIT);
+  // A count of 5 is a tournament that has ended; beyond it the next win could not be counted.
+  S::Player1WinCount = ReadIntIn(r, "Player1WinCount", 0, 0, S::TOURNAMENT_WIN_COUNT);
+  S::Player2WinCount = ReadIntIn(r, "Player2WinCount", 0, 0, S::TOURNAMENT_WIN_COUNT);
   S::SafeMove = r.GetAttributeBool("SafeMove", true);
-  S::SkinIndex = r.GetAttributeInt("SkinIndex", 0);
+  // A number beyond the skins is allowed (the settings screen brings it into range).
+  S::SkinIndex = ReadIntIn(r, "SkinIndex", 0, 0, NO_LIMIT);
   S::SwapSides = r.GetAttributeBool("SwapSides", false);
+}
+
+// A clock never runs below 0. It may stand above the time limit (an undo raises a short clock), so
+// only the lower bound is checked.
+float ReadClock(SimpleXmlReader& r, std::string_view attributeName) {
+  const float value = r.GetAttributeFloat(attributeName, 0.0f);
+  if (value < 0) ThrowInvalidValue(r, attributeName, SimpleXml::FormatFloat(value));
+  return value;
 }
 
 VornGameState ReadGame(SimpleXmlReader& r) {
@@ -37,14 +64,15 @@ VornGameState ReadGame(SimpleXmlReader& r) {
     ThrowInvalidValue(r, "TableArraySize", size);
   VornGameState game(size);
   game.SetAndApplyGameModeIndex(r.GetAttributeInt("GameModeIndex", 0));
-  game.GameModeIndexUnlocked = r.GetAttributeInt("GameModeIndexUnlocked", VornGameState::GAME_MODE_INDEX_UNLOCKED_DEFAULT);
+  game.GameModeIndexUnlocked = ReadIntIn(r, "GameModeIndexUnlocked", VornGameState::GAME_MODE_INDEX_UNLOCKED_DEFAULT,
+                                         0, VornGameState::GameModeListCount() - 1);
   game.ActPlayer = r.GetAttributeByte("ActPlayer", 1);
   if (game.ActPlayer != 1 && game.ActPlayer != 2) ThrowInvalidValue(r, "ActPlayer", game.ActPlayer);
   game.Winner = r.GetAttributeByte("Winner", VornGameState::NO_WINNER_YET);
   if (game.Winner > VornGameState::RESULT_TIE) ThrowInvalidValue(r, "Winner", game.Winner);
   game.IsGivenUp = r.GetAttributeBool("GivenUp", false);
-  game.Player1TimeLeft = r.GetAttributeFloat("Player1TimeLeft", 0.0f);
-  game.Player2TimeLeft = r.GetAttributeFloat("Player2TimeLeft", 0.0f);
+  game.Player1TimeLeft = ReadClock(r, "Player1TimeLeft");
+  game.Player2TimeLeft = ReadClock(r, "Player2TimeLeft");
   return game;
 }
 

@@ -21,6 +21,7 @@ class VornGameState {
  public:
   static constexpr int DEFAULT_SOUND_VOLUME = 100;
   static constexpr int DEFAULT_MUSIC_VOLUME = 40;
+  static constexpr int MAX_VOLUME = 100;  // volumes are whole percent
   static constexpr int DEFAULT_TABLE_ARRAY_SIZE = 15;
   static constexpr uint8_t NO_WINNER_YET = 0;
   static constexpr uint8_t RESULT_TIE = 3;

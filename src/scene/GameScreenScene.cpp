@@ -4,12 +4,14 @@
 #include <cmath>
 #include <memory>
 
+#include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/controls/ScrollRect.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
@@ -17,6 +19,10 @@
 #include "scene/art/SkinPalette.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
+#include "scene/menus/MainMenuScene.h"
+#include "scene/menus/MenuArt.h"
+#include "scene/menus/SettingsScene.h"
+#include "scene/popups/PopupScenes.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
 #include "screen/AvatarDebugTokenController.h"
@@ -25,7 +31,9 @@
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "toolkit/controls/ScrollRectEx.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
@@ -112,7 +120,9 @@ TokenController* BuildTokenTemplate(GameObject* parent, FPSController* fps) {
 void BuildDebugTemplates(GameController& gc, GameObject* parent) {
   GameObject* d = Make("DebugTokenTemplate", parent, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::TokenSize()});
   d->SetActive(false);
-  d->AddComponent<Image>()->SetColor({1, 1, 1, 0.45f});
+  Image* backing = d->AddComponent<Image>();
+  backing->SetColor({1, 1, 1, 0.45f});
+  backing->SetRaycastTarget(false);
   AddLabel(Make("Text", d, Fill()), "", 34, TEXT_LIGHT);
   gc.DebugTokenTemplate = d->AddComponent<DebugTokenController>();
 
@@ -169,6 +179,9 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 
   // Everything placed at cell centres hangs below an origin at the token area's lower-left corner.
   GameObject* cells = Make("Cells", table, {{0, 0}, {0, 0}, {0, 0}, {BOARD_MARGIN, BOARD_MARGIN}, {0, 0}});
+  // Only a hit whose topmost element is the background is a tap on the board: nothing placed on the
+  // cells (tokens, markers, centre sign, selection frame) may catch it, whatever its graphics say.
+  cells->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   const Place atCorner{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
   Image* centre = Make("CentreSign", cells, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, HexGeometry::SelectionFrameSize()})
                       ->AddComponent<Image>();
@@ -270,6 +283,13 @@ Built Build(const Clips& clips) {
   b.sounds->AudioSourceTemplate = sourceTemplate->AddComponent<AudioSource>();
   sound->AddComponent<AudioListener>();
   sound->SetActive(true);
+  // The music player finds its own source when it wakes.
+  GameObject* music = GameObject::Create("Music");
+  music->SetActive(false);
+  music->AddComponent<AudioSource>();
+  b.music = music->AddComponent<MusicManager>();
+  b.music->MusicAudioList = clips.MenuMusic;
+  music->SetActive(true);
 
   // The governor wakes once its readout (drawn in debug mode only) exists on the canvas.
   GameObject* fpsObject = GameObject::Create("FPS");
@@ -307,10 +327,17 @@ Built Build(const Clips& clips) {
   GameScreenHud::BuildAll(*gc, screen, {clips.GameWon, clips.GameLost, clips.GameTie});
   BuildDebugTools(*gc);
 
+  const MenuArt art = MenuArt::Load();
+  b.mainMenu = MainMenuScene::Build(canvas, art);
+  b.settings = SettingsScene::Build(canvas, art, skins, gc->TokenTemplate);
+
   BuildFpsReadout(b.fps, canvas);
   b.program = canvas->AddComponent<ProgramGlobal>();
   b.program->ButtonAudio = clips.Button;
   b.program->GameController = gc;
+  b.program->MainMenu = b.mainMenu;
+  b.program->SettingsMenu = b.settings;
+  PopupScenes::Build(canvas, *b.program, b.fps);
   return b;
 }
 

@@ -156,6 +156,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   static inline bool WaitForTheSearchOnAFixedStep = false;
   Vector2 mouseDownPosition{0, 0};
   std::deque<MouseClickInfo> mouseClickInfoQueue;
+  // A second finger touched the screen since the last press on the board: its release is a pinch's end,
+  // never a tap, however little the fingers moved.
+  bool pressSawSecondFinger = false;
   float lastZoomWhenNoTouch = 1;
   // The turn state and its triggers live in the turn state machine; the names below are the fields.
   TurnStateMachine turnStateMachine;
@@ -253,6 +256,11 @@ class GameController : public EscHandlerWindow, public TurnHost {
   // Owned by the HUD, actions and end-of-game files (GameControllerHud*.cpp, GameControllerActions*.cpp,
   // GameControllerEndOfGame*.cpp); declarations may be added to this section by their owner.
 
+  // The give-up flags on the two HUDs (scene); each is interactable only while its own player is to
+  // move, so that "the player to move gives up" always means the player who tapped.
+  Ref<Button> HUD1ButtonGiveUp;
+  Ref<Button> HUD2ButtonGiveUp;
+
   // HUDs and clocks.
   void RefreshHUDs() override;
   void RefreshPlayer12Time(float player1Time, float player2Time);
@@ -302,6 +310,10 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void VisitReferences(ReferenceVisitor& v) override;
 
  private:
+  // A debug undo reopened a game that had been decided with a winner, and so counted for the
+  // tournament: undo does not uncount it, so deciding it again must not count it a second time. A new
+  // game clears it.
+  bool countedGameReopened = false;
   // A clip as the reference check sees it: this object when set, empty when missing.
   const Object* ClipPresence(const AudioClipPtr& clip) const;
   // Plays a clip through the sound manager (volume 1, pan 0, start 0).

@@ -63,6 +63,8 @@ void GameController::ButtonHUD2Tie_Clicked() {
 void GameController::ButtonUndo_Clicked() {
   if (!IsDebugMode()) return;
   if (!gameState.MoveList.empty()) {
+    // A game decided with a winner was counted; the undo keeps that count.
+    if (uiState == UIState::GameOver && (gameState.Winner == 1 || gameState.Winner == 2)) countedGameReopened = true;
     uiState = UIState::Paused;
     UndoLastMove();
     UndoRules::RaiseClocksAfterUndo(gameState);

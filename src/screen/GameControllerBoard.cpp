@@ -50,6 +50,9 @@ void GameController::ResetTableUISpecificParts(int cells) {
   TableUI->SetSizeDelta(HexGeometry::BoardSize(cells, m));
   if (SelectedCellRectangle) SelectedCellRectangle->SetSizeDelta(HexGeometry::SelectionFrameSize());
   SetZoom(*TableUI, RESET_ZOOM);
+  // The zoom judged in the next quiet frame: the reset's zoom is no zooming in by the player, which
+  // would switch the automatic zoom-out off.
+  lastZoomWhenNoTouch = RESET_ZOOM;
   if (Grid) {
     Grid->SetUvRect(HexGeometry::GridUVRect(cells));
     if (tableSkin) {
@@ -130,11 +133,14 @@ void GameController::ResetTableUIAndShowGameState() {
   if (AI) AI->Cancel();
   AI = Application::hasRandomSeed() ? std::make_unique<VornAI>(gameState, Application::randomSeed())
                                     : std::make_unique<VornAI>(gameState);
+  // The computer thinks on every core but one (the frames keep theirs); its moves stay the same.
+  AI->BackgroundSearchWorkers = VornAI::DefaultSearchWorkers();
   ShowHumanAvatarOnHUD1();
   RefreshPlayer2TypeButtonImage();
 
   // 18.-23. The state that fits the game.
   const bool end = AI->IsEndOfGame(gameState);
+  if (gameState.MoveList.empty()) countedGameReopened = false;  // a new game
   if (end) {
     ShowEndOfGameOver(false);
   } else {

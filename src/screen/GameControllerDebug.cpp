@@ -23,8 +23,11 @@ void PlayButtonSound() {
 
 void GameController::ButtonDEBUGGetStateValue_Clicked() {
   if (!InDebugMode() || !AI) return;
+  // The position is scored for player 2, as the overlay always shows it; the player to move stays.
+  const uint8_t act = gameState.ActPlayer;
   gameState.ActPlayer = 2;
   const int score = AI->GetStateScore(gameState, gameState.ComputerLevel, 0);
+  gameState.ActPlayer = act;
   Mydebug::Log("GetStateValue: " + std::to_string(score));
 }
 
@@ -106,6 +109,11 @@ void GameController::CreateAvatarTokenInDebugTokensFolder(FMove move, int levelA
 void GameController::ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(int levelAI) {
   if (!InDebugMode() || !AI) return;
   if (thisHumanPlayerIsReplacedByComputerInThisTurn) return;
+  // Only a human's turn in a running game can be handed over: in any other state no turn step would
+  // ever take the result back, and the debug column (OK included) would stay hidden.
+  const bool humanToMove = uiState == UIState::Player1Turn ||
+                           (uiState == UIState::Player2Turn && gameState.Player2Type == PlayerType::Human);
+  if (!humanToMove) return;
   thisHumanPlayerIsReplacedByComputerInThisTurn = true;
   ClearDebugTokensFolder();
   if (gameState.ActPlayer == 1) {
@@ -122,6 +130,12 @@ void GameController::ButtonDEBUGReplaceHumanByComputerInThisTurn_Clicked(int lev
 }
 
 void GameController::ButtonDEBUGPlayerXWins_Clicked(int playerIndex) {
+  // A decided game has been counted already; after the fifth win no game may count at all.
+  if (uiState == UIState::GameOver || VornGameState::IsTournamentEnded()) {
+    Mydebug::LogFormat("ButtonDEBUGPlayerXWins_Clicked({0}): the {1} is decided; no winner is declared.", playerIndex,
+                       VornGameState::IsTournamentEnded() ? "tournament" : "game");
+    return;
+  }
   gameState.Winner = static_cast<uint8_t>(playerIndex);
   uiState = UIState::EnteringGameOver;
   PlayButtonSound();

@@ -3,6 +3,8 @@
 // and the banners; a tap on a banner starts the next game or leaves after the tournament.
 #include <vector>
 
+#include "log/Mydebug.h"
+
 #include "platform/controls/Button.h"
 #include "platform/scene/GameObject.h"
 #include "screen/Autoscroller.h"
@@ -21,9 +23,9 @@ void SetShown(GameObject* go, bool shown) {
 }  // namespace
 
 void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
-  // A game is counted once: showing a game that is over already (the clock ran out while the give-up
-  // popup was open, say) must not count it again.
-  const bool wasOver = uiState == UIState::GameOver;
+  // A game is counted once: deciding again a game that is over already (the clock ran out under the
+  // give-up popup) or that an undo reopened must not count it a second time.
+  const bool countedBefore = uiState == UIState::GameOver || countedGameReopened;
   uiState = UIState::GameOver;
   if (HUD2ButtonTie) HUD2ButtonTie->gameObject()->SetActive(false);
 
@@ -53,9 +55,14 @@ void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
     }
   }
 
+  // Once a player has five wins no game counts: the count would pass the tournament's end.
   bool unlocked = false;
-  if (increaseWinnerWinCount && !wasOver && (gameState.Winner == 1 || gameState.Winner == 2))
-    unlocked = gameState.IncreaseWinnerWinCountAndTryToUnlockNextGameModeIndex();
+  if (increaseWinnerWinCount && !countedBefore && (gameState.Winner == 1 || gameState.Winner == 2)) {
+    if (VornGameState::IsTournamentEnded())
+      Mydebug::Log("ShowEndOfGameOver(): the tournament is decided; the game is not counted.");
+    else
+      unlocked = gameState.IncreaseWinnerWinCountAndTryToUnlockNextGameModeIndex();
+  }
 
   RefreshHUDs();
   RefreshPlayer2TypeButtonImage();

@@ -24,7 +24,6 @@
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
 #include "screen/hud/GameOverPopupController.h"
-#include "shell/NewTournamentStandIn.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
 #include "windows/AppServices.h"
@@ -49,7 +48,7 @@ void GameController::Awake() {
                 GameOverPopup, GiveUpPopup, GiveUpPopupWindowFrame, GiveUpPopupTokenTemplatePlaceHolder, ButtonUndo,
                 ButtonRedo, ButtonOk, ButtonPlayer2Type, DebugTokenTemplate, AvatarDebugTokenTemplate,
                 DebugButtonsOnTheSide, ClipPresence(GameStartedAudio), ClipPresence(TokenPlacedAudio),
-                ClipPresence(TokenErrorAudio), FPSController, SelectedCellRectangle);
+                ClipPresence(TokenErrorAudio), FPSController, SelectedCellRectangle, HUD1ButtonGiveUp, HUD2ButtonGiveUp);
   HUD1Token = CloneTokenTemplateInto(HUD1TokenPlaceHolder);
   HUD2Token = CloneTokenTemplateInto(HUD2TokenPlaceHolder);
   if (!AppServices::The) throw std::runtime_error("ERROR-1953");
@@ -74,16 +73,15 @@ void GameController::ReShow(EscHandlerWindow* closedChildWindow) {
 void GameController::Close() {
   PauseGame();
   EscHandlerWindow::Close();
-  // Until the settings screen exists nothing lies below the game screen; the stand-in shows it again
-  // (a new tournament over a finished one), so the program never ends up with an empty screen.
-  if (!parent) NewTournamentStandIn::ReturnToGameScreen(*this);
 }
 
 void GameController::Update() {
   EscHandlerWindow::HandleUserInputs();
-  // The back key may have closed the screen: a hidden screen runs no turn (no search would start).
+  // The back key, and the menu key in the screen's own input handling, may have closed the screen: a
+  // hidden screen runs no turn (no search would start) and no clock.
   if (!IsShown()) return;
   HandleUserInputs();
+  if (!IsShown()) return;
   RefreshUIStateMachine();
   DecreaseGameRemainingTimeLeft();
   RefreshPlayer2AICogWheelAnimation();
@@ -95,6 +93,7 @@ void GameController::StartNewGame() {
   RefreshPlayer2TypeButtonImage();
   ResetTableUIAndShowGameState();
   redoMoveList.clear();
+  countedGameReopened = false;
   uiState = VornGameState::StartPlayer == 1 ? UIState::EnteringPlayer1Turn : UIState::EnteringPlayer2Turn;
   HideSelectedCellRectangle();
   const bool noClock = VornGameState::GameTimeLimit == 0;
@@ -144,12 +143,7 @@ void GameController::ButtonMainMenu_Clicked() {
   PauseGame();
   gameObject()->SetActive(false);
   AppServices* root = AppServices::The;
-  if (root && root->MainMenu) {
-    root->MainMenu->Show(this, nullptr);
-  } else {
-    // No main menu yet: the game screen is what exists, so it comes back at once.
-    NewTournamentStandIn::ReturnToGameScreen(*this);
-  }
+  if (root && root->MainMenu) root->MainMenu->Show(this, nullptr);
   if (root) root->PlayButtonAudio();
 }
 
@@ -285,4 +279,6 @@ void GameController::VisitReferences(ReferenceVisitor& v) {
   v(DebugButtonsOnTheSide);
   v(FPSController);
   v(SelectedCellRectangle);
+  v(HUD1ButtonGiveUp);
+  v(HUD2ButtonGiveUp);
 }

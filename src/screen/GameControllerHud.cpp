@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screen/GameController.h"
+#include "screen/GiveUpRules.h"
 #include "screen/HudRules.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
@@ -119,6 +120,8 @@ void GameController::RefreshHUDs() {
   SetInteractable(ButtonRedo, v.redoInteractable);
   SetInteractable(ButtonOk, v.okInteractable);
   SetShown(DebugButtonsOnTheSide, v.debugButtonsShown);
+  SetInteractable(HUD1ButtonGiveUp, GiveUpRules::IsFlagInteractable(gameState, 1));
+  SetInteractable(HUD2ButtonGiveUp, GiveUpRules::IsFlagInteractable(gameState, 2));
 
   RefreshPlayer12Time(gameState.Player1TimeLeft, gameState.Player2TimeLeft);
 }

@@ -30,17 +30,22 @@ void GameController::OnGUI(const GuiEvent& e) {
   GameObject* hit = GetTopMostSceneObjectAt({e.mousePosition.x, e.mousePosition.y, 0});
   const bool onBoard = TableBackground && hit == TableBackground->gameObject();
   if (!onBoard) return;
+  // A finger that lifts this frame is still in the touch list, whichever of the two lifts first.
+  const bool twoFingers = Input::touchCount() > 1;
   if (press) {
     mouseDownPosition = FlipY(e.mousePosition);
+    pressSawSecondFinger = twoFingers;
     if (TableAutoScroller) TableAutoScroller->Stop();
     if (TableAutoZoomer) TableAutoZoomer->Stop();
-  } else {
+  } else if (!pressSawSecondFinger && !twoFingers) {
     mouseClickInfoQueue.push_back({mouseDownPosition, FlipY(e.mousePosition), e.button});
   }
 }
 
 void GameController::HandleUserInputs() {
   const int touches = Input::touchCount();
+  // A second finger that touches and lifts again while the first is held shows in some frame's touches.
+  if (touches > 1) pressSawSecondFinger = true;
   switch (TapFilter::ChooseFrameInput(touches, mouseClickInfoQueue.size())) {
     case TapFilter::FrameInput::Tap: {
       const MouseClickInfo tap = mouseClickInfoQueue.front();

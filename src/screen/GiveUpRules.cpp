@@ -8,6 +8,10 @@ bool GiveUpRules::CanGiveUp(const VornGameState& g) {
   return g.Winner == VornGameState::NO_WINNER_YET && (g.ActPlayer == 1 || (g.ActPlayer == 2 && human2));
 }
 
+bool GiveUpRules::IsFlagInteractable(const VornGameState& g, int player) {
+  return g.ActPlayer == player && CanGiveUp(g);
+}
+
 bool GiveUpRules::IsPopupUpsideDown(const VornGameState& g) {
   return g.ActPlayer == 2 && g.Player2Type == PlayerType::Human && g.Player2UpsideDownIfHuman;
 }

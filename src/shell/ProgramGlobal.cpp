@@ -12,6 +12,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "screen/GameController.h"
+#include "shell/MainMenuController.h"
+#include "shell/SettingsMenuController.h"
 #include "windows/EscHandlerWindow.h"
 
 ProgramGlobal::~ProgramGlobal() {
@@ -25,6 +27,12 @@ bool ProgramGlobal::IsOtherPlatform() { return !IsIOS() && !IsAndroid(); }
 float ProgramGlobal::MatchWeightFor(int screenWidth, int screenHeight) {
   if (screenHeight <= 0) return 1;
   return static_cast<float>(screenWidth) / static_cast<float>(screenHeight) >= FIT_HEIGHT_ASPECT ? 1.0f : 0.0f;
+}
+
+MainMenuController* ProgramGlobal::TheMainMenu() const { return dynamic_cast<MainMenuController*>(MainMenu.Get()); }
+
+SettingsMenuController* ProgramGlobal::TheSettingsMenu() const {
+  return dynamic_cast<SettingsMenuController*>(SettingsMenu.Get());
 }
 
 void ProgramGlobal::HandleAspectRatio() {
@@ -55,8 +63,9 @@ void ProgramGlobal::QuitGame() {
 }
 
 void ProgramGlobal::Awake() {
-  // Only the game screen exists so far; the menus join this check when their screens are built.
-  EnsureNotNull(GameController);
+  // The about and "more" screens join this check (between the menus and the game screen) once they are
+  // built; until then their buttons say so in the log.
+  EnsureNotNull(MainMenu, SettingsMenu, GameController);
   if (The) Mydebug::LogError("More ProgramGlobal exist!");
   The = this;
   RegisterServices();
@@ -67,11 +76,7 @@ void ProgramGlobal::Awake() {
   RefreshPixelDragThreshold();
   if (!Application::isEditor()) SetIsDebug(false);
   if (GameController) GameController->LoadGameState();
-  // The first window: the main menu, and until it exists the game screen.
-  if (MainMenu)
-    MainMenu->Show(nullptr, nullptr);
-  else if (GameController)
-    GameController->Show(nullptr, nullptr);
+  if (MainMenu) MainMenu->Show(nullptr, nullptr);
 }
 
 void ProgramGlobal::OnRectTransformDimensionsChange() {
@@ -80,11 +85,18 @@ void ProgramGlobal::OnRectTransformDimensionsChange() {
   RefreshPixelDragThreshold();
 }
 
-void ProgramGlobal::OnApplicationFocus(bool /*hasFocus*/) {}
+// Whatever window is shown: a code half typed before the switch is forgotten.
+void ProgramGlobal::OnApplicationFocus(bool /*hasFocus*/) {
+  if (MainMenuController* menu = TheMainMenu()) menu->RefreshUI();
+}
 
 void ProgramGlobal::OnApplicationPause(bool paused) {
   // Sent to the background: the system may end the program without another word.
-  if (paused) SaveGame();
+  if (paused) {
+    SaveGame();
+  } else if (MainMenuController* menu = TheMainMenu()) {
+    menu->RefreshUI();
+  }
 }
 
 void ProgramGlobal::VisitReferences(ReferenceVisitor& v) {

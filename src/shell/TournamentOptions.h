@@ -1,14 +1,12 @@
-// TournamentOptions: the command-line options that start a tournament until the settings screen
-// exists: --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
-// 0 for none), --safe-move 0|1, and --debug (debug mode on). Parsing takes them out of the argument
-// list and leaves everything else for the engine's options ("--size WxH" is the window's size).
+// TournamentOptions: the command-line options that skip the menus (for tests and for players who want
+// to): --mode N (game mode index), --size S (board cells per side), --clock SEC (seconds per player,
+// 0 for none), --safe-move 0|1, and --debug (debug mode on). The program's option table fills them.
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
-class GameController;
+class MainMenuController;
+class SettingsMenuController;
 
 struct TournamentOptions {
   static constexpr int MIN_SIZE = 5;
@@ -23,12 +21,8 @@ struct TournamentOptions {
   // True when a tournament is to be started (any of the four game options given).
   bool StartsTournament() const { return mode || size || clockSeconds || safeMove; }
 
-  // Removes the recognised options from args (args[0], the program, stays). Throws std::runtime_error
-  // with a message naming the option for a missing or malformed value.
-  static TournamentOptions Extract(std::vector<std::string>& args);
-
-  // Starts a fresh tournament on the game screen's game as the new-tournament screen would: the game
-  // mode, clock and safe move take the chosen values (unset ones keep theirs), the start player is
-  // chosen, the board is emptied at the chosen size and both win counts go back to 0.
-  void StartTournament(GameController& game) const;
+  // Does what the new-tournament screen's start button does with these values (unset ones keep what
+  // the screen shows): opened from the main menu, it starts a fresh tournament and opens the game
+  // screen with itself as the game screen's parent.
+  void StartTournament(MainMenuController& menu, SettingsMenuController& settings) const;
 };

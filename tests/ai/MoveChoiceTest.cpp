@@ -229,8 +229,6 @@ TEST(MoveChoiceWorker, BackgroundSearchChoosesAsTheSynchronousOne) {
   const VornGameState s = Cluster(9, 1);
   for (int level = 1; level <= 4; ++level) {
     TestVornAI sync(s, 21), async(s, 21);
-    // On one thread the background search is the synchronous one, node for node.
-    async.BackgroundSearchWorkers = 1;
     const FMove expected = sync.GetMove(s, level, true, nullptr);
     async.GetMoveAsync(s, level, true);
     // The statistics may be looked at while the worker counts (atomics: no data race).

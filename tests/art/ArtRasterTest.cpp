@@ -102,6 +102,27 @@ TEST_F(ArtRaster, RepeatingTexturesHaveNoSeam) {
     }
   const Pixels menu = Raster(ReadAsset("menu/menu_background.svg"), 256, 0);
   ExpectSeamless(menu, true, "menu background");
+  ExpectSeamless(Raster(PanoramaSvg(), 256, 0), true, "panorama");
+}
+
+// Across its width the panorama reads as night, morning, day, evening and night: the sky is darkest at
+// the edges and brightest in the middle, and the morning and evening skies are warm near the horizon.
+TEST_F(ArtRaster, ThePanoramaGoesFromNightThroughTheDayToNight) {
+  const Pixels p = Raster(PanoramaSvg(), 256, 256);
+  ASSERT_EQ(p.W, 256);
+  auto sky = [&](double at, int c) {
+    double sum = 0;
+    const int x = std::min(255, static_cast<int>(at * 256));
+    for (int y = 10; y < 160; ++y) sum += p.Channel(x, y, c);
+    return sum / 150;
+  };
+  auto light = [&](double at) { return sky(at, 1) + sky(at, 2) + sky(at, 3); };
+  EXPECT_LT(light(0.02), light(0.5) / 3) << "night against day";
+  EXPECT_LT(light(0.98), light(0.5) / 3);
+  EXPECT_GT(light(0.26), light(0.02));
+  EXPECT_GT(light(0.74), light(0.02));
+  const int horizon = 170;
+  for (double at : {0.26, 0.74}) EXPECT_GT(p.Channel(static_cast<int>(at * 256), horizon, 1), p.Channel(static_cast<int>(at * 256), horizon, 3)) << at;
 }
 
 // The middle slices are stretched: along the stretch they must not change.

@@ -11,11 +11,12 @@
 
 #include "scene/art/ArtCatalog.h"
 #include "scene/art/AvatarArt.h"
+#include "scene/art/PanoramaArt.h"
 #include "scene/art/SkinPalette.h"
 
 namespace arttest {
 
-inline constexpr const char* ART_FOLDERS[] = {"skins", "board", "hud", "banner", "ui", "icons", "menu"};
+inline constexpr const char* ART_FOLDERS[] = {"skins", "board", "hud", "banner", "ui", "icons", "menu", "demo", "popups"};
 
 inline std::string ReadAsset(const std::string& rel) {
   std::ifstream in(std::string(VORN_ASSETS) + "/" + rel, std::ios::binary);
@@ -52,6 +53,7 @@ inline std::vector<std::pair<std::string, std::string>> AllPictures() {
   for (const SkinPalette& s : SkinPalette::All())
     for (const char* f : SkinPictures::ALL) out.emplace_back(s.PicturePath(f), ReadAsset(s.PicturePath(f)));
   for (int i = 0; i < AVATAR_COUNT; ++i) out.emplace_back("avatar " + std::to_string(i), AvatarSvg(i));
+  out.emplace_back("panorama", PanoramaSvg());
   return out;
 }
 

@@ -2,6 +2,8 @@
 // the emitter following the launch point.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AudioTestScene.h"
 #include "audio/FireworksSoundManager.h"
 #include "audio/MusicManager.h"
@@ -108,6 +110,26 @@ TEST_F(FireworksSoundManagerTest, ParticleCountChangesPlayOneSoundPerFrame) {
   particles->Emit(3);                       // ...and three new ones come: the same total
   ASSERT_EQ(particles->particleCount(), 3);
   EXPECT_NEAR(Frame(), 0.4f, 1e-5);  // no sound
+}
+
+TEST_F(FireworksSoundManagerTest, EachLaunchDrawsOneOfAllItsClips) {
+  // Short clips of distinct levels, each over before the next launch: the level tells which one played.
+  const float levels[] = {0.1f, 0.2f, 0.3f};
+  fireworks->ParticleLaunchSounds.clear();
+  for (float l : levels) fireworks->ParticleLaunchSounds.push_back(AudioTestScene::Clip("launch", 0.05f, l));
+  fireworksObject->SetActive(true);
+  int drawn[3] = {0, 0, 0};
+  for (int i = 0; i < 60; ++i) {
+    particles->Emit(1);
+    const float level = Frame();
+    int which = -1;
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(level - levels[k] * fireworks->Volume) < 1e-4f) which = k;
+    ASSERT_GE(which, 0) << "a level of no launch clip: " << level;
+    ++drawn[which];
+    AudioTestScene::Run(0.1);
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_GT(drawn[k], 0) << "clip " << k << " never drawn";
 }
 
 TEST_F(FireworksSoundManagerTest, EmitterFollowsTheLaunchPoint) {

@@ -5,6 +5,7 @@
 
 #include "AudioTestScene.h"
 #include "audio/MusicManager.h"
+#include "log/LogCapture.h"
 
 namespace {
 
@@ -33,12 +34,11 @@ TEST_F(MusicManagerTest, RegistersOnceAndStartsEmpty) {
   GameObject* other = GameObject::Create("Other");
   other->SetActive(false);
   other->AddComponent<MusicManager>();
-  try {
-    other->SetActive(true);
-    FAIL() << "a second music player was accepted";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "ERROR-3083");
-  }
+  // The creation error is the engine's to report: logged with the object and the hook.
+  ScopedLogCapture log;
+  other->SetActive(true);
+  EXPECT_TRUE(log.Contains("Exception in Awake of Other: ERROR-3083"));
+  EXPECT_EQ(MusicManager::The, music) << "a second music player was accepted";
 }
 
 TEST_F(MusicManagerTest, PauseAtTenSecondsResumesAtTenWithItsLoopFlag) {

@@ -43,16 +43,10 @@ TEST_F(SoundManagerTest, CreationNamesTheTemplateAndRegistersOnce) {
   GameObject* other = GameObject::Create("Other");
   other->SetActive(false);
   other->AddComponent<SoundManager>();
-  EXPECT_THROW(
-      {
-        try {
-          other->SetActive(true);
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "ERROR-1050");
-          throw;
-        }
-      },
-      std::runtime_error);
+  // The creation error is the engine's to report: logged with the object and the hook.
+  ScopedLogCapture log;
+  other->SetActive(true);
+  EXPECT_TRUE(log.Contains("Exception in Awake of Other: ERROR-1050"));
   EXPECT_EQ(SoundManager::The, manager);
 }
 
@@ -240,6 +234,34 @@ TEST_F(SoundManagerTest, EmptyClipsAreIgnored) {
   EXPECT_FLOAT_EQ(Source(0)->volume(), 1);
   EXPECT_FALSE(Source(0)->loop());
   EXPECT_TRUE(log.Entries().empty());
+}
+
+// Resuming all means making each paused sound sound again where it was paused, also one whose source
+// the pool deactivated; a free source has nothing to resume and is left alone, without a warning.
+TEST_F(SoundManagerTest, ResumeAllResumesPausedSoundsOnDeactivatedSourcesAndLeavesFreeOnesAlone) {
+  manager->PlayDedicated(loopA, 1, true);
+  manager->PlayDedicated(tune, 1, false);
+  manager->Play(click, 1, 0, 1.25992f);  // a third source, free once the click is over
+  ASSERT_EQ(PoolSize(), 3);
+  AudioTestScene::Run(0.5);
+  manager->PauseAllExcept({});
+  manager->Play(token);  // runs DisableFreeAudioSources: the paused tune's source goes inactive
+  AudioTestScene::Run(0.6);
+  manager->StopAllExcept({loopA, tune});  // the one-shot sources are free and inactive now
+  ASSERT_FALSE(Active(1)) << "the paused tune's source";
+  ASSERT_TRUE(Active(0)) << "the paused loop's source stays active";
+  ASSERT_FALSE(Active(2));
+
+  ScopedLogCapture log;
+  manager->ResumeAllExcept({});
+  EXPECT_TRUE(log.Entries().empty()) << log.Messages().front();
+  EXPECT_TRUE(Source(0)->isPlaying());
+  EXPECT_TRUE(Active(1));
+  EXPECT_TRUE(Source(1)->isPlaying());
+  EXPECT_FALSE(Active(2)) << "nothing to resume on a free source";
+  AudioTestScene::Run(0.25);
+  EXPECT_NEAR(Source(1)->time(), 0.75f, 1e-3) << "where it was paused";
+  EXPECT_NEAR(Source(0)->time(), 0.75f, 1e-3);
 }
 
 TEST_F(SoundManagerTest, AllExceptOperationsSpareListedClipsAndOneShotsOnlyByEmptyEntry) {

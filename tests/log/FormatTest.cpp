@@ -42,6 +42,24 @@ TEST(CompositeFormat, SpecifiersInTheInvariantCulture) {
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
+TEST(CompositeFormat, APlainPlaceholderWritesTheShortestTextThatReadsBackAsTheSameValue) {
+  // Single-precision values by their own precision, not by the digits of their double widening.
+  struct Case { std::string got, want; };
+  const Case cases[] = {
+      {Format("{0}", 0.1f), "0.1"},
+      {Format("{0}", 1.0f / 3), "0.33333334"},
+      {Format("{0}", -2.5e-3f), "-0.0025"},
+      {Format("{0}", 16777216.0f), "16777216"},
+      {Format("{0}", 3.4028235e38f), "3.4028235E+38"},
+      {Format("{0}", 1e-45f), "1E-45"},
+      {Format("{0:G}", 0.7f), "0.7"},
+      {Format("{0}", 0.1), "0.1"},
+      {Format("{0}", 1.0 / 3), "0.3333333333333333"},
+      {Format("{0}", static_cast<double>(0.1f)), "0.10000000149011612"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(CompositeFormat, MalformedFormatsThrow) {
   for (std::string f : {"{", "{0", "}", "{x}", "{1}", "{}", "{0:abc}"})
     EXPECT_THROW(Format(f, 1), FormatError) << f;
@@ -72,11 +90,44 @@ TEST(Mydebug, MalformedFormatLogsTheFormatTextInDevelopmentBuilds) {
   EXPECT_EQ(log.Messages(), std::vector<std::string>{"{0} and {1}"});
 }
 
-TEST(Mydebug, ReleaseBuildWritesNothingAndRaisesNothing) {
+// A release build drops information entries without formatting them, but a warning or an error is
+// never silent: it reaches the sink (a malformed format as its text), and nothing is raised.
+TEST(Mydebug, ReleaseBuildKeepsWarningsAndErrorsOnly) {
   ScopedLogCapture log(false);
-  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {5}", 1));
   Mydebug::Log("x");
+  Mydebug::Log(LogContext("Board"), "x");
+  Mydebug::LogFormat("{0} and {5}", 1);
+  Mydebug::LogFormat(LogContext("Board"), "{0}", 1);
   EXPECT_TRUE(log.Entries().empty());
+
+  EXPECT_NO_THROW(Mydebug::LogErrorFormat("{0} and {5}", 1));
+  Mydebug::LogErrorFormat(LogContext("Board"), "e{0}", 1);
+  Mydebug::LogError("e");
+  Mydebug::LogError(LogContext("Token"), "e");
+  Mydebug::LogWarning("w");
+  Mydebug::LogWarning(LogContext("Token"), "w");
+  const auto e = log.Entries();
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[0].Message, "{0} and {5}");
+  EXPECT_EQ(e[1].Message, "e1");
+  EXPECT_EQ(e[1].Context, "Board");
+  EXPECT_EQ(e[3].Context, "Token");
+  EXPECT_EQ(e[3].Level, LogLevel::Error);
+  EXPECT_EQ(e[4].Level, LogLevel::Warning);
+  EXPECT_EQ(e[5].Context, "Token");
+}
+
+// Without a sink of its own an entry is one line on standard error, in a release build as well.
+TEST(Mydebug, ReleaseBuildWritesErrorsToStandardError) {
+  const bool wasOn = Mydebug::on;
+  Mydebug::on = false;
+  testing::internal::CaptureStderr();
+  Mydebug::Log("not shown");
+  Mydebug::LogErrorFormat(LogContext("Game"), "Save({0}) failed.", std::string("x"));
+  Mydebug::LogWarning("careful");
+  const std::string err = testing::internal::GetCapturedStderr();
+  Mydebug::on = wasOn;
+  EXPECT_EQ(err, "[ERROR] (Game) Save(x) failed.\n[WARNING] careful\n");
 }
 
 TEST(Mydebug, SafeFromManyThreads) {

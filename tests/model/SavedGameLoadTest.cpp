@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "SavedGameTestSupport.h"
 #include "model/SavedGameReader.h"
@@ -207,6 +208,102 @@ TEST_F(SavedGameLoad, MalformedFilesFailWithTheirMessage) {
   for (const Case& c : cases) {
     const std::string error = LoadError(c.text);
     EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.what << "\n  full message: " << error;
+  }
+}
+
+// Values that only a damaged or hand-edited file carries and that would later crash or trap the game
+// (a win count of 6 makes the next win unrecordable) are refused, naming the attribute and the value.
+TEST_F(SavedGameLoad, OutOfRangeOptionsAndClocksAreRefused) {
+  struct Case {
+    std::string from, to, error;
+  } cases[] = {
+      {"Player1WinCount=\"3\"", "Player1WinCount=\"6\"", "Invalid value for attribute 'Player1WinCount': '6' at line: 2"},
+      {"Player1WinCount=\"3\"", "Player1WinCount=\"99\"", "Invalid value for attribute 'Player1WinCount': '99'"},
+      {"Player1WinCount=\"3\"", "Player1WinCount=\"2147483647\"",
+       "Invalid value for attribute 'Player1WinCount': '2147483647'"},
+      {"Player1WinCount=\"3\"", "Player1WinCount=\"-1\"", "Invalid value for attribute 'Player1WinCount': '-1'"},
+      {"Player2WinCount=\"1\"", "Player2WinCount=\"6\"", "Invalid value for attribute 'Player2WinCount': '6'"},
+      {"Player2WinCount=\"1\"", "Player2WinCount=\"-2147483648\"",
+       "Invalid value for attribute 'Player2WinCount': '-2147483648'"},
+      {"StartPlayer=\"2\"", "StartPlayer=\"0\"", "Invalid value for attribute 'StartPlayer': '0'"},
+      {"StartPlayer=\"2\"", "StartPlayer=\"3\"", "Invalid value for attribute 'StartPlayer': '3'"},
+      {"GameTimeLimit=\"300\"", "GameTimeLimit=\"-1\"", "Invalid value for attribute 'GameTimeLimit': '-1'"},
+      {"Player1TimeLeft=\"123\"", "Player1TimeLeft=\"-1\"", "Invalid value for attribute 'Player1TimeLeft': '-1'"},
+      {"Player2TimeLeft=\"0\"", "Player2TimeLeft=\"-0.5\"", "Invalid value for attribute 'Player2TimeLeft': '-0.5'"},
+      {"SoundVolume=\"80\"", "SoundVolume=\"101\"", "Invalid value for attribute 'SoundVolume': '101'"},
+      {"SoundVolume=\"80\"", "SoundVolume=\"-1\"", "Invalid value for attribute 'SoundVolume': '-1'"},
+      {"MusicVolume=\"25\"", "MusicVolume=\"1000\"", "Invalid value for attribute 'MusicVolume': '1000'"},
+      {"MusicVolume=\"25\"", "MusicVolume=\"-40\"", "Invalid value for attribute 'MusicVolume': '-40'"},
+      {"SkinIndex=\"4\"", "SkinIndex=\"-1\"", "Invalid value for attribute 'SkinIndex': '-1'"},
+      {"GameModeIndexUnlocked=\"6\"", "GameModeIndexUnlocked=\"7\"",
+       "Invalid value for attribute 'GameModeIndexUnlocked': '7'"},
+      {"GameModeIndexUnlocked=\"6\"", "GameModeIndexUnlocked=\"-1\"",
+       "Invalid value for attribute 'GameModeIndexUnlocked': '-1'"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError(FullWith(c.from, c.to));
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.to << "\n  full message: " << error;
+  }
+}
+
+// Everything the program itself can write keeps loading as it is: the ends of every range, a count of
+// 5 (an ended tournament), a skin beyond the list, and a clock above its limit (an undo raises a clock
+// that is short of 10 s to 10 s).
+TEST_F(SavedGameLoad, InRangeEndsAndValuesTheProgramWritesLoadUnchanged) {
+  struct Case {
+    std::string attributes;
+    std::function<bool(const VornGameState&)> holds;
+  } cases[] = {
+      {"Player1WinCount=\"5\" Player2WinCount=\"4\"",
+       [](const VornGameState&) { return VornGameState::Player1WinCount == 5 && VornGameState::IsTournamentEnded(); }},
+      {"Player1WinCount=\"0\" Player2WinCount=\"5\"",
+       [](const VornGameState&) { return VornGameState::Player2WinCount == 5 && VornGameState::IsTournamentEnded(); }},
+      {"StartPlayer=\"2\"", [](const VornGameState&) { return VornGameState::StartPlayer == 2; }},
+      {"SoundVolume=\"0\" MusicVolume=\"100\"",
+       [](const VornGameState&) { return VornGameState::SoundVolume == 0 && VornGameState::MusicVolume == 100; }},
+      {"SkinIndex=\"9999\"", [](const VornGameState&) { return VornGameState::SkinIndex == 9999; }},
+      {"GameModeIndexUnlocked=\"0\"", [](const VornGameState& s) { return s.GameModeIndexUnlocked == 0; }},
+      {"GameModeIndexUnlocked=\"6\"", [](const VornGameState& s) { return s.GameModeIndexUnlocked == 6; }},
+      {"GameTimeLimit=\"5\" Player1TimeLeft=\"10\" Player2TimeLeft=\"0\"",
+       [](const VornGameState& s) { return s.Player1TimeLeft == 10.0f && s.Player2TimeLeft == 0.0f; }},
+  };
+  for (const Case& c : cases) {
+    ResetStatics();
+    VornGameState loaded;
+    EXPECT_NO_THROW(loaded = LoadText(Root(c.attributes))) << c.attributes;
+    EXPECT_TRUE(c.holds(loaded)) << c.attributes;
+  }
+}
+
+// A file cut inside a UTF-16 character, and a name cut by a NUL character (which would read as another
+// name), are damage: refused, not read around. A NUL in a value fails that value's parse; between
+// nodes it is ignored like any other text there.
+TEST_F(SavedGameLoad, CutUtf16AndNulCharactersInNamesAreRefused) {
+  auto utf16 = [](const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  const std::string text = ReadWholeFile(SavedGameSample("full.xml"));
+  EXPECT_EQ(LoadError(utf16(text)), "no error");
+  const std::string cut = LoadError(utf16(text) + "<");
+  EXPECT_EQ(cut.rfind("Incomplete character at the end of the file", 0), 0u) << cut;
+  const std::string cutInside = LoadError(utf16(text).substr(0, 301));
+  EXPECT_EQ(cutInside.rfind("Incomplete character at the end of the file", 0), 0u) << cutInside;
+
+  const std::string nul(1, '\0');
+  struct Case {
+    std::string text, error;
+  } cases[] = {
+      {FullWith("SoundVolume=", "Sound" + nul + "Volume="), "Forbidden char found: NUL at line: 2, pos: 23"},
+      {FullWith("<MoveList>", "<Move" + nul + "List>"), "Forbidden char found: NUL at line: 3"},
+      {FullWith("<Move X=", "<Move X" + nul + "="), "Forbidden char found: NUL at line: 4"},
+      {FullWith("SoundVolume=\"80\"", "SoundVolume=\"8" + nul + "0\""), "Input string '8"},
+      {FullWith("<MoveList>", "<MoveList>" + nul), "no error"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = LoadError(c.text);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
   }
 }
 

@@ -2,11 +2,17 @@
 // field, and the atomic replacement: a save that fails at any step leaves the previous file as it was.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
 #include "SavedGameTestSupport.h"
 #include "log/LogCapture.h"
+#include "model/SavedGameAtomicFile.h"
 #include "model/SavedGameFaultHook.h"
 #include "model/SavedGameWriter.h"
 
@@ -187,6 +193,77 @@ TEST_F(SavedGameAtomicSave, AnUnwritableFolderIsLoggedAndLeavesNothing) {
   EXPECT_EQ(log.Messages()[0].rfind("Save(" + file + ") failed. Error: Could not create temporary file", 0), 0u)
       << log.Messages()[0];
   EXPECT_TRUE(FolderEntries().empty());
+}
+
+// A release build (information logging off) still says when a save fails: one error line on standard
+// error per failed save, and the program goes on.
+TEST_F(SavedGameAtomicSave, AFailedSaveInAReleaseBuildWritesOneLineToStandardError) {
+  namespace fs = std::filesystem;
+  const fs::path readOnly = scratch.path / "read-only";
+  fs::create_directory(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  WriteWholeFile(scratch.File("plain-file"), "x");
+  // The superuser writes into a folder without write permission; nobody creates files in /proc.
+  const std::string readOnlyFolder = ::geteuid() == 0 ? "/proc" : readOnly.string();
+  const std::string targets[] = {readOnlyFolder + "/LastGame.xml", scratch.File("missing/LastGame.xml"),
+                                 scratch.File("plain-file/LastGame.xml")};
+  const bool wasOn = Mydebug::on;
+  Mydebug::on = false;
+  for (const std::string& target : targets) {
+    testing::internal::CaptureStderr();
+    FullSampleGame().Save(target);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string start = "[ERROR] Save(" + target + ") failed. Error: Could not create temporary file";
+    EXPECT_EQ(err.rfind(start, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.back(), '\n');
+  }
+  Mydebug::on = wasOn;
+  fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// What a save killed before its rename leaves is removed at the next start: a temporary file of ours
+// whose process is gone, or one older than a minute (its PID may belong to another process by now).
+// A young file of a live process may be a save in progress; anything that is not exactly our pattern
+// for this target, or not a regular file, is not ours and stays.
+TEST_F(SavedGameAtomicSave, StaleTemporaryFilesAreRemovedAndNothingElse) {
+  namespace fs = std::filesystem;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), live = std::to_string(::getpid());
+  const std::string target = scratch.File("LastGame.xml");
+  auto make = [&](const std::string& name) {
+    WriteWholeFile(scratch.File(name), "partial");
+    return name;
+  };
+  const std::string removed[] = {make("LastGame.xml.tmp-" + dead + "-0"), make("LastGame.xml.tmp-" + dead + "-17"),
+                                 make("LastGame.xml.tmp-" + live + "-4")};
+  fs::last_write_time(scratch.File(removed[2]), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  std::vector<std::string> kept = {make("LastGame.xml"),
+                                   make("LastGame.xml.tmp-" + live + "-3"),
+                                   make("LastGame.xml.tmp-" + dead),
+                                   make("LastGame.xml.tmp-" + dead + "-x"),
+                                   make("LastGame.xml.tmp-" + dead + "-1.bak"),
+                                   make("LastGame.xml.tmp--" + dead + "-1"),
+                                   make("LastGame.xml.tmp-0-1"),
+                                   make("LastGame.xml.tmp-99999999999999999999-1"),
+                                   make("OtherGame.xml.tmp-" + dead + "-0"),
+                                   make("xLastGame.xml.tmp-" + dead + "-0"),
+                                   make("notes.txt")};
+  fs::create_directory(scratch.File("LastGame.xml.tmp-" + dead + "-5"));
+  fs::create_symlink(scratch.File("notes.txt"), scratch.File("LastGame.xml.tmp-" + dead + "-6"));
+  kept.push_back("LastGame.xml.tmp-" + dead + "-5");
+  kept.push_back("LastGame.xml.tmp-" + dead + "-6");
+
+  EXPECT_EQ(SavedGameAtomicFile::RemoveStaleTemporaryFiles(target), 3);
+  std::vector<std::string> left = FolderEntries();
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(ReadWholeFile(scratch.File("notes.txt")), "partial");
+  EXPECT_EQ(SavedGameAtomicFile::RemoveStaleTemporaryFiles(scratch.File("missing/LastGame.xml")), 0);
 }
 
 TEST_F(SavedGameAtomicSave, ReplacesAnExistingFile) {

@@ -2,10 +2,12 @@
 // release, click, drag threshold, a drag taken by another object cancelling the click).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "log/LogCapture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -133,6 +135,19 @@ TEST_F(PointerTest, ReleaseElsewhereIsNoClick) {
   es.PointerDown({120, 120}, 0);
   es.PointerUp({300, 300}, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"Button.down", "init", "Button.up"}));
+}
+
+TEST_F(PointerTest, AHandlerThatThrowsIsLoggedAndTheEventsGoOn) {
+  struct Throwing : Component, IPointerDownHandler {
+    void OnPointerDown(PointerEventData&) override { throw std::runtime_error("pressed too hard"); }
+  };
+  ScopedLogCapture capture;
+  button->AddComponent<Throwing>();
+  es.PointerDown({120, 120}, 0);
+  es.PointerUp({120, 120}, 0);
+  EXPECT_TRUE(capture.Contains("Exception in OnPointerDown of Canvas/View/Button: pressed too hard"));
+  EXPECT_EQ(log, (std::vector<std::string>{"Button.down", "init", "Button.up", "Button.click"}))
+      << "the other handlers of the press and the rest of the tap are delivered";
 }
 
 }  // namespace

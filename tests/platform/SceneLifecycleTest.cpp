@@ -2,9 +2,12 @@
 // references; copying templates with remapped references; finding components.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "log/LogCapture.h"
+#include "platform/input/GuiEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -24,6 +27,28 @@ struct Recorder : Component {
   void Update() override { journal.push_back(tag + ".Update"); }
   void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
   void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+
+// Throws from the one hook it is named after and counts its updates.
+struct Thrower : Component {
+  std::string hook = nextTag;
+  int updates = 0;
+  void Fail(const char* h) const {
+    if (hook == h) throw std::runtime_error("boom");
+  }
+  void Awake() override { Fail("Awake"); }
+  void OnEnable() override { Fail("OnEnable"); }
+  void Start() override { Fail("Start"); }
+  void Update() override {
+    ++updates;
+    Fail("Update");
+  }
+  void LateUpdate() override { Fail("LateUpdate"); }
+  void OnDisable() override { Fail("OnDisable"); }
+  void OnDestroy() override { Fail("OnDestroy"); }
+  void OnGUI(const GuiEvent&) override { Fail("OnGUI"); }
+  void OnApplicationPause(bool) override { Fail("OnApplicationPause"); }
+  void OnApplicationFocus(bool) override { Fail("OnApplicationFocus"); }
 };
 
 struct Linker : Component {
@@ -309,6 +334,36 @@ struct Handler : Component {
   int got = 0;
   void Value_Changed(int v) { got = v; }
 };
+
+TEST_F(SceneTest, AnExceptionEscapingAHookIsLoggedWithPathAndHookAndEverythingElseGoesOn) {
+  const std::string hooks[] = {"Awake",   "OnEnable",           "Start",           "Update",       "LateUpdate",
+                               "OnGUI",   "OnApplicationPause", "OnApplicationFocus", "ExecuteAfter", "OnDisable",
+                               "OnDestroy"};
+  for (const std::string& hook : hooks) {
+    SCOPED_TRACE(hook);
+    journal.clear();
+    ScopedLogCapture log;
+    GameObject* root = GameObject::Create("Root");
+    GameObject* go = GameObject::Create("Thrower", root);
+    nextTag = hook;
+    auto* thrower = go->AddComponent<Thrower>();
+    AddRecorder(GameObject::Create("After", root), "after");  // its hooks come after the thrower's
+    if (hook == "ExecuteAfter") scene.ScheduleAfter(thrower, 0, [] { throw std::runtime_error("boom"); });
+    Frame();
+    Frame();
+    scene.DispatchGuiEvent(GuiEvent{});
+    scene.BroadcastApplicationPause(true);
+    scene.BroadcastApplicationFocus(true);
+    EXPECT_EQ(thrower->updates, 2) << "the throwing component is still called every frame";
+    go->SetActive(false);
+    GameObject::Destroy(root);
+    Frame();
+    EXPECT_TRUE(log.Contains("Exception in " + hook + " of Root/Thrower: boom"));
+    // The frame of the destruction updates once more before the objects go.
+    EXPECT_EQ(journal, (std::vector<std::string>{"after.Awake", "after.OnEnable", "after.Start", "after.Update",
+                                                 "after.Update", "after.Update", "after.OnDisable", "after.OnDestroy"}));
+  }
+}
 
 TEST(EventTest, MethodListenersAreSkippedWhenDestroyedAndRemappedOnCopy) {
   Scene scene;

@@ -33,7 +33,9 @@
 #include "screen/GameController.h"
 #include "screen/ScreenTestSupport.h"
 #include "screen/TokenController.h"
+#include "shell/MainMenuController.h"
 #include "shell/ProgramGlobal.h"
+#include "shell/SettingsMenuController.h"
 #include "toolkit/fps/FPSController.h"
 
 // Events queued per frame; an empty queue gives quiet frames. The run never ends by itself.
@@ -63,6 +65,8 @@ class QueuedFrameEvents : public FrameDriver {
 class GameScreenFixture : public ::testing::Test {
  protected:
   static constexpr float DT = 1.0f / 60;
+  // The refused-move clip is louder than the others (0.1), so the mix tells it apart.
+  static constexpr float ERROR_LEVEL = 0.3f;
 
   GameScreenFixture() : engine(Options(DataDir())) {
     std::filesystem::create_directories(DataDir());
@@ -71,9 +75,10 @@ class GameScreenFixture : public ::testing::Test {
     driver = d.get();
     engine.SetDriver(std::move(d));
     GameScreenScene::Clips clips{AudioTestScene::Clip("button", 0.1f), AudioTestScene::Clip("started", 0.1f),
-                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f),
+                                 AudioTestScene::Clip("placed", 0.1f), AudioTestScene::Clip("error", 0.1f, ERROR_LEVEL),
                                  AudioTestScene::Clip("won", 0.1f),    AudioTestScene::Clip("lost", 0.1f),
-                                 AudioTestScene::Clip("tie", 0.1f)};
+                                 AudioTestScene::Clip("tie", 0.1f),    {}};
+    FPSController::ResetControllerCount();  // one scene per test: its governor is the first
     built = GameScreenScene::Build(clips);
     game = built.game;
     // Nothing here looks at pixels: frames are not drawn (the governor, which would set the rate,
@@ -119,8 +124,14 @@ class GameScreenFixture : public ::testing::Test {
     return o;
   }
 
-  // Start-up as the program runs it: loads the saved game and shows the game screen (no frame yet).
-  void StartUp() { GameScreenScene::Start(built); }
+  // Start-up as the program runs it: loads the saved game and shows the main menu (no frame yet).
+  void StartUpOnTheMainMenu() { GameScreenScene::Start(built); }
+  // Start-up, then on into the game screen as the main menu's continue button goes (the settings
+  // screen below it), so leaving the game lands on the settings screen.
+  void StartUp() {
+    StartUpOnTheMainMenu();
+    built.mainMenu->ButtonContinue_Clicked();
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame();
   }
@@ -193,10 +204,28 @@ class GameScreenFixture : public ::testing::Test {
     }
   }
 
+  // Back into the game screen from where leaving it landed: the settings screen's back button, or the
+  // main menu's continue button.
+  void ComeBack() {
+    if (built.settings->IsShown())
+      built.settings->ButtonApplyAndBack_Clicked();
+    else if (built.mainMenu->IsShown())
+      built.mainMenu->ButtonContinue_Clicked();
+  }
+
   // Where a cell's centre is on screen now (origin lower left).
   Vector2 CellOnScreen(Int2 cell) const {
     const Vector3 p =
         game->TableTokensFolder->transform()->TransformPoint(GameController::GetCellLocalPositionOnTable(cell));
+    return {p.x, p.y};
+  }
+  // The centre of a scene object's rectangle on screen (origin lower left); path below the canvas.
+  Vector2 CentreOnScreen(const std::string& path) const {
+    GameObject* go = built.canvas->Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    const Vector2 c = go->transform()->rect().center();
+    const Vector3 p = go->transform()->TransformPoint({c.x, c.y, 0});
     return {p.x, p.y};
   }
   float Zoom() const { return game->CurrentZoom(); }

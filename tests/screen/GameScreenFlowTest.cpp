@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "model/HexRules.h"
+#include "platform/app/Screen.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollRect.h"
 #include "screen/Autoscroller.h"
 #include "screen/Autozoomer.h"
 #include "screen/GameScreenFixture.h"
+#include "windows/EscHandlerWindow.h"
 
 namespace {
 
@@ -167,14 +169,15 @@ TEST_F(GameScreenFlowTest, LeavingDuringTheComputersTurnCancelsItsSearch) {
     const VornAI* before = game->AI.get();
     const float left = Time::time();
     Leave(way);
-    // Until the menus exist the game screen comes straight back: a new opponent, a fresh search and
-    // a fresh wait from now.
+    EXPECT_FALSE(game->IsShown());
+    // Back at once: a new opponent, a fresh search and a fresh wait from now.
+    ComeBack();
     EXPECT_TRUE(game->IsShown());
     EXPECT_NE(game->AI.get(), before);
     UntilTheComputersTurn();
-    // The keys take effect in the frame after their press.
+    // The keys take effect in the frame after their press, and the way back follows their release.
     EXPECT_GE(game->triggerNextStateAbsoluteTime - left, 1.5f - 1e-4f);
-    EXPECT_LE(game->triggerNextStateAbsoluteTime - left, 1.5f + 3 * DT);
+    EXPECT_LE(game->triggerNextStateAbsoluteTime - left, 1.5f + 4 * DT);
     EXPECT_EQ(ComputerTokens(), 0);
     WaitForTheSearch();
     Seconds(1.6f);
@@ -211,10 +214,14 @@ TEST_F(GameScreenFlowTest, OneBackKeyClosesOnlyTheGiveUpQuestionAndTheScreenWait
   EXPECT_TRUE(game->IsShown());
   EXPECT_EQ(game->AI.get(), before);
   EXPECT_EQ(game->uiState, UIState::Player2Turn);
-  // Once the wait is over the back key leaves the screen, which comes straight back with a reset.
+  // Once the wait is over the back key leaves the screen for the settings screen; coming back resets
+  // the board.
   Frames(3);
   press(true);
   press(false);
+  EXPECT_FALSE(game->IsShown());
+  EXPECT_TRUE(built.settings->IsShown());
+  ComeBack();
   EXPECT_TRUE(game->IsShown());
   EXPECT_NE(game->AI.get(), before);
   EXPECT_EQ(TokenCount(), 1);
@@ -289,6 +296,146 @@ TEST_F(GameScreenFlowTest, TheViewFollowsTheComputerAndZoomsOutForAHuman) {
   ASSERT_TRUE(game->IsCellVisibleOnScreen(near, false, 0.85f));
   ASSERT_TRUE(game->PlaceToken({near, 2}, true));
   EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+}
+
+TEST_F(GameScreenFlowTest, ARefusedTapSoundsTheErrorClipAndAPlacedOneDoesNot) {
+  StartUp();
+  Frames(2);
+  TapCell({7, 7});
+  EXPECT_LT(AudioTestScene::Level(), ERROR_LEVEL - 0.05f) << "a placed token";
+  UntilTheComputersTurn();
+  WaitForTheSearch();
+  Seconds(1.6f);
+  Frames(1);
+  ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  AudioTestScene::Run(0.5);  // the placing sounds are over
+  ASSERT_NEAR(AudioTestScene::Level(), 0, 1e-4f);
+  TapCell(game->gameState.MoveList.back().Cell);
+  EXPECT_NEAR(AudioTestScene::Level(), ERROR_LEVEL, 1e-3f) << "the occupied cell's error sound";
+}
+
+TEST_F(GameScreenFlowTest, TheScreenStaysAwakeWhileItIsUp) {
+  StartUp();
+  Frames(1);
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+  GameObject* below = GameObject::Create("Below", built.canvas);
+  auto* parent = below->AddComponent<EscHandlerWindow>();
+  below->SetActive(false);
+  game->Show(parent, nullptr);
+  Frames(1);
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
+  Key(KeyCode::Escape);
+  ASSERT_FALSE(game->IsShown());
+  EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting) << "given back when the screen is left";
+}
+
+TEST_F(GameScreenFlowTest, APressOnTheBoardStopsBothGlides) {
+  StartUp();
+  Frames(2);
+  game->TableAutoScroller->StartAutoScrollingTo(game->TableTokensFolder, ScrollingStopCondition::ViewPortCenter);
+  game->TableAutoZoomer->StartZoomingTo(0.585f);
+  ASSERT_TRUE(game->TableAutoScroller->IsScrolling());
+  const Vector2 p = CellOnScreen({7, 7});
+  Queue({Event(InputEventType::MouseMove, p), Event(InputEventType::MouseDown, p)});
+  Frames(1);
+  EXPECT_FALSE(game->TableAutoScroller->IsScrolling());
+  EXPECT_FALSE(game->TableAutoZoomer->IsZooming());
+  const float zoom = Zoom();
+  Frames(5);
+  EXPECT_FLOAT_EQ(Zoom(), zoom) << "the board holds still under the finger";
+  Queue({Event(InputEventType::MouseUp, p)});
+  Frames(1);
+}
+
+TEST_F(GameScreenFlowTest, InTwoHumanPlayEachFlagGivesUpOnlyForItsOwnPlayer) {
+  // Both HUDs carry a flag; a player's tap on their own flag during the other's turn must not give up
+  // for the other player, and so hand the tapping player the win.
+  const std::string flag1 = "GameScreen/HUD1/ButtonGiveUp", flag2 = "GameScreen/HUD2/Background/ButtonGiveUp";
+  StartUp();
+  VornGameState::Player1WinCount = VornGameState::Player2WinCount = 0;
+  game->gameState.SetAndApplyGameModeIndex(1);  // two humans, player 2 opposite
+  game->StartNewGame();
+  Frames(2);
+  auto interactable = [&](const std::string& path) {
+    return built.canvas->Find(path)->GetComponent<Button>()->interactable();
+  };
+  EXPECT_TRUE(interactable(flag1));
+  EXPECT_FALSE(interactable(flag2)) << "dimmed while player 1 is to move";
+  TapCell({7, 7});
+  Frames(1);
+  ASSERT_EQ(game->uiState, UIState::Player2Turn);
+  EXPECT_FALSE(interactable(flag1));
+  EXPECT_TRUE(interactable(flag2));
+
+  Tap(CentreOnScreen(flag1));
+  Frames(1);
+  EXPECT_FALSE(game->GiveUpPopup->IsShown()) << "player 1's flag during player 2's turn";
+  EXPECT_EQ(game->gameState.Winner, 0);
+
+  Tap(CentreOnScreen(flag2));
+  Frames(1);
+  ASSERT_TRUE(game->GiveUpPopup->IsShown());
+  EXPECT_FLOAT_EQ(game->GiveUpPopupWindowFrame->localRotation(), 180) << "turned for player 2";
+  Tap(CentreOnScreen("GameScreen/GiveUpPopup/Frame/ButtonGiveUp"));
+  Frames(1);
+  EXPECT_EQ(game->gameState.Winner, 1) << "player 2 gave up";
+  EXPECT_EQ(VornGameState::Player1WinCount, 1);
+  EXPECT_FALSE(interactable(flag1)) << "nobody gives up a decided game";
+  EXPECT_FALSE(interactable(flag2));
+}
+
+TEST_F(GameScreenFlowTest, AfterEveryBoardResetAHumansSpreadOutMoveReallyZoomsTheBoardOut) {
+  // The reset's zoom (1.11) differs from the zoom steps around it: a quiet frame after a reset must
+  // not take it for the player's own zooming in, which would switch the automatic zoom-out off.
+  struct Case {
+    const char* name;
+    float zoomBeforeReset;  // 0: start-up
+  };
+  const Case cases[] = {{"after start-up", 0}, {"after a reset from the smallest step", 0.585f}};
+  StartUp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.zoomBeforeReset > 0) {
+      GameController::SetZoom(*game->TableUI, c.zoomBeforeReset);
+      Frames(2);
+      game->gameState.Reset(15);
+      game->ResetTableUIAndShowGameState();
+    }
+    Frames(3);
+    ASSERT_FLOAT_EQ(Zoom(), GameController::RESET_ZOOM);
+    // Tokens over the whole width need the smallest step.
+    game->AI->Cancel();
+    for (int x : {1, 13}) ASSERT_TRUE(game->AI->DoMoveWithChecks(game->gameState, {x, 3, 2}));
+    ASSERT_EQ(game->uiState, UIState::Player1Turn);
+    TapCell({8, 7});
+    ASSERT_EQ(game->gameState.Cell(8, 7), 1);
+    // Before the computer's reply (which stops the glide) the board's scale itself has come down most
+    // of the way, not only the glide's flag been set.
+    Seconds(1.2f);
+    EXPECT_LT(Zoom(), 0.8f);
+  }
+}
+
+TEST_F(GameScreenFlowTest, ClosedByItsBackOrMenuKeyTheScreenRunsNoTurnStepAndNoClockInThatFrame) {
+  // With a window below (the settings screen, later) the closed game screen stays hidden.
+  VornGameState::GameTimeLimit = 60;
+  StartUp();
+  GameObject* below = GameObject::Create("Below", built.canvas);
+  auto* parent = below->AddComponent<EscHandlerWindow>();
+  below->SetActive(false);
+  for (const int key : {KeyCode::Escape, KeyCode::Menu}) {
+    SCOPED_TRACE(key == KeyCode::Escape ? "back key" : "menu key");
+    game->Show(parent, nullptr);
+    Frames(4);
+    ASSERT_EQ(game->uiState, UIState::Player1Turn);
+    const float left = game->gameState.Player1TimeLeft;
+    Key(key);
+    EXPECT_FALSE(game->IsShown());
+    EXPECT_TRUE(parent->IsShown());
+    EXPECT_FLOAT_EQ(game->gameState.Player1TimeLeft, left) << "the clock of a hidden screen stands still";
+    EXPECT_EQ(game->uiState, UIState::EnteringPlayer1Turn) << "the turn starts over when the screen comes back";
+    parent->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -163,4 +163,63 @@ TEST_F(GameScreenInputTest, ZoomButtonsWheelAndPinchStayOnTheSteps) {
   EXPECT_TRUE(game->gameState.MoveList.empty()) << "a pinch is no tap";
 }
 
+TEST_F(GameScreenInputTest, APinchIsNeverATapHoweverLittleTheFingersMove) {
+  // 540 x 960 pixels: the drag threshold is 19 pixels, and in these pinches the first finger, which is
+  // also the primary button, moves 15 pixels or less, so the threshold alone would let its release count.
+  struct Case {
+    const char* name;
+    float from, to;
+    bool safeMove;
+  };
+  const Case cases[] = {
+      {"apart a little", 300, 330, false},
+      {"together a little", 300, 270, false},
+      {"two fingers resting", 300, 300, false},
+      {"apart a little with safe move", 300, 330, true},
+  };
+  StartOnPlayer1sTurn();
+  const Vector2 centre = CellOnScreen({7, 7});
+  auto freshBoard = [&] {
+    game->gameState.Reset(15);
+    game->ResetTableUIAndShowGameState();
+    Frames(2);
+    ASSERT_EQ(game->uiState, UIState::Player1Turn);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VornGameState::SafeMove = c.safeMove;
+    freshBoard();
+    Pinch(centre, c.from, c.to, 4);
+    Frames(1);
+    EXPECT_TRUE(game->gameState.MoveList.empty());
+    EXPECT_FALSE(SelectionShown());
+    EXPECT_TRUE(game->mouseClickInfoQueue.empty());
+  }
+  VornGameState::SafeMove = false;
+  freshBoard();
+
+  // A second finger that comes after the first and lifts before it makes a pinch too.
+  auto finger = [](InputEventType type, int id, Vector2 p) {
+    InputEvent e = Event(type, p);
+    e.fingerId = id;
+    return e;
+  };
+  const Vector2 second = centre + Vector2{160, 0};
+  Queue({finger(InputEventType::TouchBegin, 1, centre)});
+  Queue({finger(InputEventType::TouchBegin, 2, second)});
+  Queue({finger(InputEventType::TouchMove, 2, second + Vector2{6, 0})});
+  Queue({finger(InputEventType::TouchEnd, 2, second + Vector2{6, 0})});
+  Queue({});
+  Queue({finger(InputEventType::TouchEnd, 1, centre + Vector2{2, 0})});
+  Frames(7);
+  EXPECT_TRUE(game->gameState.MoveList.empty()) << "the second finger came and went during the press";
+
+  // The next press of one finger is a tap again.
+  Queue({finger(InputEventType::TouchBegin, 1, centre)});
+  Queue({finger(InputEventType::TouchEnd, 1, centre)});
+  Frames(3);
+  ASSERT_EQ(game->gameState.MoveList.size(), 1u);
+  EXPECT_EQ(game->gameState.MoveList[0], (FMove{7, 7, 1}));
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// Start-up and the saved game on the real scene: the game screen is the first window, the saved game is
+// Start-up and the saved game on the real scene: continued from the main menu, the saved game is
 // loaded once (an unusable file gives a new game and says why), and the game is saved when the
 // application is paused, when the system announces the background, and when the program quits.
 #include <SDL.h>

@@ -154,6 +154,26 @@ TEST_F(TurnStateMachineTest, ASlowSearchIsPlacedAsSoonAsItEnds) {
   EXPECT_EQ(s.placed.size(), 1u);
 }
 
+TEST_F(TurnStateMachineTest, ARefusedComputerMoveEndsItsTurnWithoutARetry) {
+  // An occupied cell and one off the board: the turn passes to player 1 as if the move had been
+  // placed, and no second search starts for it.
+  for (const FMove refused : {FMove{7, 7, 2}, FMove{15, 3, 2}}) {
+    SCOPED_TRACE(refused.ToString());
+    FakeScreen f;
+    f.game.Player2Type = PlayerType::Computer;
+    f.rules.DoMove(f.game, {7, 7, 1});
+    f.nextComputerMove = refused;
+    f.sm.uiState = UIState::EnteringPlayer2Turn;
+    f.Frames(2 * 60);
+    EXPECT_TRUE(f.placed.empty());
+    EXPECT_EQ(f.searchesStarted, 1);
+    EXPECT_EQ(f.sm.uiState, UIState::Player1Turn);
+    EXPECT_EQ(f.game.ActPlayer, 1);
+    EXPECT_TRUE(f.clickEnabled);
+    EXPECT_EQ(f.game.MoveList.size(), 1u);
+  }
+}
+
 TEST_F(TurnStateMachineTest, Player2ClockRunsOutWhileTheComputerThinks) {
   Clock(300, 0.5f);
   s.rules.DoMove(s.game, {7, 7, 1});

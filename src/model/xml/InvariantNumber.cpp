@@ -1,10 +1,11 @@
 // Strict, locale-independent number parsing and formatting for XML attribute values.
 #include "model/xml/InvariantNumber.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
+
+#include "log/FloatText.h"
 
 namespace SimpleXml {
 namespace {
@@ -41,13 +42,6 @@ int64_t ParseInteger(std::string_view text, const char* kind) {
     if (value < (int64_t{1} << 40)) value = value * 10 + (c - '0');
   }
   return negative ? -value : value;
-}
-
-template <class T>
-std::string FormatShortest(T value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -107,7 +101,7 @@ float ParseFloat(std::string_view text) {
   if (i != s.size()) ThrowFormat(text, KIND);
 
   float value = 0;
-  auto result = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+  const FloatText::ReadResult result = FloatText::Read(s.data(), s.data() + s.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Out of range either way: too large is refused, too small reads as zero.
     if (magnitude > 0) ThrowRange(text, "a 32-bit float");
@@ -119,7 +113,7 @@ float ParseFloat(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FormatFloat(float value) { return FormatShortest(value); }
-std::string FormatDouble(double value) { return FormatShortest(value); }
+std::string FormatFloat(float value) { return FloatText::Shortest(value); }
+std::string FormatDouble(double value) { return FloatText::Shortest(value); }
 
 }  // namespace SimpleXml

@@ -52,6 +52,7 @@ char16_t SimpleXmlReader::ReadChar() {
     if (!openNodes.empty()) ThrowErrorAt("Unexpected EOF.");
     return 0;
   }
+  if (c == TextStreamReader::TRUNCATED) ThrowErrorAt("Incomplete character at the end of the file.");
   char16_t ch = static_cast<char16_t>(c);
   if (ch == u'\r' || (ch == u'\n' && lastChar != u'\r')) {
     ++lineIndex;
@@ -69,6 +70,8 @@ char16_t SimpleXmlReader::PeekChar() {
     eof = true;
     return 0xFFFF;
   }
+  // Reading it raises the error.
+  if (c == TextStreamReader::TRUNCATED) return 0xFFFD;
   return static_cast<char16_t>(c);
 }
 
@@ -187,6 +190,8 @@ std::u16string SimpleXmlReader::ReadLiteral(bool leadingSlashAllowed) {
       }
       ThrowErrorAt("Invalid literal name.");
     }
+    // A name cut by a NUL would read as another name: only damage puts one there.
+    if (c == 0 && !lastReadHitEnd) ThrowErrorAt("Forbidden char found: NUL");
     bool atStart = charCount == 0 || (charCount == 1 && charArray[0] == u'/');
     if (atStart ? IsLetter(c) : IsLetterOrDigit(c)) {
       AppendChar(c);

@@ -113,7 +113,7 @@ int TextStreamReader::DecodeUtf16() {
   int b1 = ByteAt(1);
   if (b1 == END) {
     Skip(1);
-    return REPLACEMENT;  // a lone last byte
+    return TRUNCATED;  // a lone last byte
   }
   Skip(2);
   return decoding == Decoding::Utf16LE ? (b0 | (b1 << 8)) : ((b0 << 8) | b1);

@@ -1,5 +1,6 @@
 // Text input as 16-bit characters: UTF-8 unless the bytes start with a byte-order mark for UTF-16
-// (little or big endian); a UTF-8 mark is skipped. Invalid bytes become U+FFFD.
+// (little or big endian); a UTF-8 mark is skipped. Invalid UTF-8 bytes become U+FFFD; a UTF-16 text of
+// odd length ends in TRUNCATED (a cut file).
 #pragma once
 
 #include <array>
@@ -13,12 +14,14 @@ namespace SimpleXml {
 class TextStreamReader {
  public:
   static constexpr int END = -1;
+  // A UTF-16 text whose last character is cut in half.
+  static constexpr int TRUNCATED = -3;
 
   explicit TextStreamReader(std::unique_ptr<ByteSource> source);
 
-  // The next character, or END.
+  // The next character, END or TRUNCATED.
   int Read();
-  // The next character without consuming it, or END.
+  // The next character without consuming it, END or TRUNCATED.
   int Peek();
   void Close();
 

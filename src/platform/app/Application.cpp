@@ -4,6 +4,11 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/utsname.h>
+#endif
 
 #include "log/Mydebug.h"
 #include "platform/time/Time.h"
@@ -57,6 +62,7 @@ bool Application::OpenURL(const std::string& url) {
     return false;
   }
   lastUrl = url;
+  openedUrls.push_back(url);
   if (headless) {
     Mydebug::LogFormat("OpenURL (headless, not opened): {0}", url);
     return true;
@@ -81,4 +87,27 @@ std::string Application::GetClipboardText() {
     return s;
   }
   return clipboard;
+}
+
+std::string Application::deviceModel() {
+  // Desktops name their model in the firmware tables; the first line of the file is the name.
+  std::ifstream dmi("/sys/devices/virtual/dmi/id/product_name");
+  std::string name;
+  if (dmi && std::getline(dmi, name)) {
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+    if (!name.empty()) return name;
+  }
+#if defined(__unix__) || defined(__APPLE__)
+  utsname u{};
+  if (uname(&u) == 0 && u.machine[0]) return u.machine;
+#endif
+  return "unknown";
+}
+
+std::string Application::operatingSystem() {
+#if defined(__unix__) || defined(__APPLE__)
+  utsname u{};
+  if (uname(&u) == 0) return std::string(u.sysname) + " " + u.release;
+#endif
+  return SDL_GetPlatform();
 }

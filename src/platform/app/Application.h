@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -27,6 +28,14 @@ class Application {
   // Opens the address with the desktop's handler; false (and logged) for other schemes or on failure.
   static bool OpenURL(const std::string& url);
   static const std::string& lastOpenedURL() { return lastUrl; }
+  // Every address opened (or, headless, recorded) so far in the run, oldest first.
+  static const std::vector<std::string>& openedURLs() { return openedUrls; }
+  static void ForgetOpenedURLs() { openedUrls.clear(); lastUrl.clear(); }
+
+  // The machine's model name ("unknown" when the system does not tell) and the operating system's
+  // name and release, as a support e-mail reports them.
+  static std::string deviceModel();
+  static std::string operatingSystem();
 
   static void Quit() { quitRequested = true; }
   static bool isQuitRequested() { return quitRequested; }
@@ -75,6 +84,7 @@ class Application {
 
  private:
   static inline std::string lastUrl;
+  static inline std::vector<std::string> openedUrls;
   static inline bool quitRequested = false, headless = false, focused = true, paused = false, seedSet = false;
   static inline int targetFps = -1, vsync = 1, renderInterval = 1;
   static inline unsigned seed = 0;

@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "platform/app/Application.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebBackend.h"
+#endif
 #include "platform/input/GuiEvent.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -18,18 +22,34 @@
 
 namespace {
 Engine* currentEngine = nullptr;
+
+SdlWindowSetup WindowSetup(const EngineOptions& o, int width, int height) {
+  SdlWindowSetup setup;
+  setup.title = o.title;
+  setup.width = width;
+  setup.height = height;
+  setup.sizeGiven = o.width > 0;
+  if (!o.iconFile.empty()) setup.iconSvg = Resources::AssetsFolder() + "/" + o.iconFile;
+  if (o.rememberWindowPlace) setup.placeFile = Application::persistentDataPath() + "/" + WindowPlace::FILE_NAME;
+  return setup;
 }
+}  // namespace
 
 Engine* Engine::current() { return currentEngine; }
 
 Engine::Engine(const EngineOptions& options) : opts(options) {
   int w = opts.width > 0 ? opts.width : 540, h = opts.height > 0 ? opts.height : 960;
   Application::SetHeadless(opts.headless);
+  // The data folder first: the window's remembered place lies in it.
+  if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
   if (opts.headless)
     backendPtr = std::make_unique<HeadlessBackend>(w, h);
   else
-    backendPtr = std::make_unique<SdlBackend>(opts.title, w, h);
-  if (!opts.dataDir.empty()) Application::SetPersistentDataPath(opts.dataDir);
+#ifdef __EMSCRIPTEN__
+    backendPtr = std::make_unique<WebBackend>(WindowSetup(opts, w, h));
+#else
+    backendPtr = std::make_unique<SdlBackend>(WindowSetup(opts, w, h));
+#endif
   if (opts.hasSeed) Application::SetRandomSeed(opts.seed);
   Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
   Screen::SetRefreshRate(backendPtr->refreshRate());
@@ -126,7 +146,11 @@ void Engine::ApplyEvent(const InputEvent& e) {
       Application::SetPaused(e.flag);
       scenePtr->BroadcastApplicationPause(e.flag);
       break;
+    case InputEventType::Expose:
+      uiRenderer.ForgetPresented();
+      break;
     case InputEventType::Resize:
+      uiRenderer.ForgetPresented();
       Screen::SetSize(e.width, e.height);
       Screen::SetRefreshRate(backendPtr->refreshRate());
       break;
@@ -136,15 +160,17 @@ void Engine::ApplyEvent(const InputEvent& e) {
   }
 }
 
-void Engine::Draw(bool rasterise) {
-  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
-  if (rasterise) uiRenderer.Submit(backendPtr->renderer(), clearColor);
+void Engine::Submit() {
+  uiRenderer.Submit(backendPtr->renderer(), clearColor);
   drawnThisFrame = true;
 }
 
 SDL_Surface* Engine::CaptureNow() {
   Canvas::ForceUpdateCanvases();
-  Draw();
+  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+  Submit();
+  // The back buffer now holds this picture, not the one presented.
+  uiRenderer.ForgetPresented();
   return backendPtr->ReadPixels();
 }
 
@@ -177,16 +203,24 @@ bool Engine::Frame() {
     // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
     const bool capture = ScreenCapture::HasPending();
     const bool rasterise = capture || !backendPtr->isHeadless();
-    Draw(rasterise);
-    if (capture) {
-      SDL_Surface* pixels = backendPtr->ReadPixels();
-      ScreenCapture::WritePending(pixels);
-      if (pixels) SDL_FreeSurface(pixels);
+    uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+    // A capture reads the back buffer, which holds no kept picture: it is always drawn.
+    if (!capture && uiRenderer.SameAsPresented(clearColor)) {
+      ++unchangedFrames;
+    } else {
+      ++changedFrames;
+      uiRenderer.KeepAsPresented(clearColor);
+      if (rasterise) Submit();
+      if (capture) {
+        SDL_Surface* pixels = backendPtr->ReadPixels();
+        ScreenCapture::WritePending(pixels);
+        if (pixels) SDL_FreeSurface(pixels);
+      }
+      if (rasterise) backendPtr->Present();
     }
-    if (rasterise) backendPtr->Present();
   }
   if (frameDriver) frameDriver->EndFrame(*this);
-  if (Application::isQuitRequested()) running = false;
+  if (Application::isQuitRequested() || QuitSignal::IsRequested()) running = false;
   if (running) Pace();
   return running;
 }
@@ -214,7 +248,7 @@ void Engine::UpdateRasterScale() {
 }
 
 void Engine::Pace() {
-  if (backendPtr->isHeadless()) return;
+  if (backendPtr->isHeadless() || backendPtr->isPacedByHost()) return;
   // With vertical sync the present of a drawn frame waits for the display; skipped frames and
   // frames without vertical sync sleep to the display's (or the target) rate.
   auto* sdl = static_cast<SdlBackend*>(backendPtr.get());

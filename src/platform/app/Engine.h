@@ -9,9 +9,13 @@
 //   5. deferred destructions
 //   6. layout (canvas sizes, layout controllers, rectangle size hooks); the pictures' raster scale
 //   7. drawing, when the render interval says so (or a capture is pending), then present; headless
-//      runs build the frame's geometry but rasterise it only when it is captured
+//      runs build the frame's geometry but rasterise it only when it is captured. A frame whose
+//      geometry, textures and clear colour equal those on the screen is neither drawn nor presented
+//      (an idle screen costs no drawing); an expose or a new size draws the next frame in any case
 //   8. end-of-frame captures, then the frame driver's end of frame
 //   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
+// The run ends after a frame in which quitting was asked for (Application::Quit, the window closed, or
+// a quit signal, QuitSignal).
 #pragma once
 
 #include <memory>
@@ -49,10 +53,15 @@ class Engine {
   // Draws the current state now and returns a copy of the pixels (caller frees).
   SDL_Surface* CaptureNow();
   void SetClearColor(Color c) { clearColor = c; }
+  // Frames whose picture differed from the one on the screen (drawn and presented in a window; in a
+  // headless run those that would have been), and frames due to be drawn that showed nothing new.
+  int changedFrameCount() const { return changedFrames; }
+  int unchangedFrameCount() const { return unchangedFrames; }
 
  private:
   void ApplyEvent(const InputEvent& e);
-  void Draw(bool rasterise = true);
+  // Draws the frame built last into the back buffer.
+  void Submit();
   void Pace();
   void UpdateRasterScale();
 
@@ -68,6 +77,7 @@ class Engine {
   bool running = true;
   int exitStatus = 0;
   bool drawnThisFrame = false;
+  int changedFrames = 0, unchangedFrames = 0;
   float wantedRasterScale = 0;
   int rasterSteadyFrames = 0;
   bool rasterScaleApplied = false;

@@ -1,5 +1,5 @@
-// EngineOptions: how a run is set up (from the command line: --headless, --fixed-dt, --seed,
-// --data-dir, --size WxH, --script FILE).
+// EngineOptions: how a run is set up (the program's command line fills it: --headless, --fixed-dt,
+// --seed, --data-dir, --size WxH, --script FILE).
 #pragma once
 
 #include <string>
@@ -13,10 +13,9 @@ struct EngineOptions {
   int width = 0, height = 0;  // 0: 540 x 960 (window points; headless pixels)
   std::string scriptPath;
   std::string title = "Vorn";
+  std::string iconFile;              // the window's icon, an SVG in the assets folder; empty: none
+  bool rememberWindowPlace = false;  // the window opens where it was closed (Window.ini in the data folder)
 
-  // Parses the options above out of argv; unknown arguments are left for the caller. Throws
-  // std::runtime_error with a message on a malformed value.
-  static EngineOptions Parse(int argc, char** argv);
   // A headless run of width x height pixels stepped by 1/60 s (tests, benchmarks).
   static EngineOptions Headless(int width, int height);
   EngineOptions Seeded(unsigned value) const {

@@ -22,4 +22,6 @@ class Backend {
   virtual int refreshRate() const = 0;
   virtual void SetVSync(bool on) = 0;
   virtual bool isHeadless() const = 0;
+  // The host (a browser) calls the frames at its own rate: the frame loop does not sleep.
+  virtual bool isPacedByHost() const { return false; }
 };

@@ -7,7 +7,7 @@
 enum class InputEventType {
   MouseDown, MouseUp, MouseMove, Wheel, KeyDown, KeyUp,
   TouchBegin, TouchMove, TouchEnd,
-  Focus, Pause, Resize, Quit
+  Focus, Pause, Resize, Expose, Quit
 };
 
 struct InputEvent {

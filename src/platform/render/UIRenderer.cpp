@@ -5,12 +5,53 @@
 #include <cmath>
 
 #include "log/Mydebug.h"
+#include "platform/math/Color32.h"
 #include "platform/render/CanvasWalk.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/Texture.h"
 
 UIRenderer::UIRenderer() {
   vertices.reserve(1 << 14);
   batches.reserve(256);
+  presentedVertices.reserve(1 << 14);
+  presentedBatches.reserve(256);
+}
+
+namespace {
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+         a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+}  // namespace
+
+bool UIRenderer::SameAsPresented(Color clearColor) const {
+  if (!presentedValid || screenW != presentedW || screenH != presentedH) return false;
+  if (!(Color32(clearColor) == Color32(presentedClear))) return false;
+  if (batches.size() != presentedBatches.size() || vertices.size() != presentedVertices.size()) return false;
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const Batch& now = batches[i];
+    const PresentedBatch& then = presentedBatches[i];
+    if (now.texture != then.batch.texture || now.blend != then.batch.blend || now.first != then.batch.first ||
+        now.count != then.batch.count)
+      return false;
+    if (now.texture && now.texture->contentVersion() != then.textureVersion) return false;
+  }
+  for (size_t i = 0; i < vertices.size(); ++i)
+    if (!SameVertex(vertices[i], presentedVertices[i])) return false;
+  return true;
+}
+
+void UIRenderer::KeepAsPresented(Color clearColor) {
+  presentedVertices.assign(vertices.begin(), vertices.end());
+  presentedBatches.clear();
+  for (const Batch& b : batches) presentedBatches.push_back({b, b.texture ? b.texture->contentVersion() : 0u});
+  presentedClear = clearColor;
+  presentedW = screenW;
+  presentedH = screenH;
+  presentedValid = true;
 }
 
 void UIRenderer::BeginBatch(Texture* texture, BlendMode blend) {
@@ -24,7 +65,7 @@ void UIRenderer::BeginBatch(Texture* texture, BlendMode blend) {
 }
 
 void UIRenderer::BuildFrame(Scene& scene, int screenWidth, int screenHeight) {
-  (void)screenWidth;
+  screenW = screenWidth;
   screenH = screenHeight;
   vertices.clear();
   batches.clear();

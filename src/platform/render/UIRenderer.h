@@ -20,6 +20,15 @@ class UIRenderer {
   // On the software renderer the frame's corners are cut to whole pixels in place.
   void Submit(SDL_Renderer* renderer, Color clearColor = Color::black());
 
+  // True when the frame built last would show exactly the pixels of the frame last kept with
+  // KeepAsPresented: the same triangles, batches and blend modes, every texture's pixels unchanged, the
+  // same clear colour and screen size. Drawing and presenting it again would change nothing.
+  bool SameAsPresented(Color clearColor) const;
+  // Remembers the frame built last as the one on the screen.
+  void KeepAsPresented(Color clearColor);
+  // The screen's content is lost (an expose, a new window size): the next frame is drawn in any case.
+  void ForgetPresented() { presentedValid = false; }
+
   int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
   int batchCount() const { return static_cast<int>(batches.size()); }
   int graphicCount() const { return graphics; }
@@ -31,6 +40,10 @@ class UIRenderer {
     BlendMode blend;
     int first, count;
   };
+  struct PresentedBatch {
+    Batch batch;
+    unsigned textureVersion;
+  };
   void EmitGraphic(Graphic* g, const struct CanvasWalkState& s);
   void EmitTriangle(const ClipVertex tri[3], bool repeat, const struct CanvasWalkState& s);
   void EmitPolygon(const ClipPolygon& p);
@@ -39,7 +52,13 @@ class UIRenderer {
 
   std::vector<SDL_Vertex> vertices;
   std::vector<Batch> batches;
-  int screenH = 0;
+  int screenW = 0, screenH = 0;
   int graphics = 0;
+  // The frame on the screen, for SameAsPresented (kept buffers: a warm frame allocates nothing).
+  std::vector<SDL_Vertex> presentedVertices;
+  std::vector<PresentedBatch> presentedBatches;
+  Color presentedClear;
+  int presentedW = 0, presentedH = 0;
+  bool presentedValid = false;
   bool geometryRefusalLogged = false;
 };

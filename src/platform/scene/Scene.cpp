@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/HookGuard.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
 
@@ -16,7 +17,7 @@ Scene::Scene() : previous(currentScene) {
   destroyQueue.reserve(64);
   destroyBatch.reserve(64);
   timers.reserve(64);
-  dueActions.reserve(16);
+  dueTimers.reserve(16);
 }
 
 Scene::~Scene() {
@@ -95,12 +96,12 @@ void Scene::ActivateComponent(Component* c) {
   if (!go->activeInHierarchyFlag || c->destroyRequested) return;
   if (!c->awoken) {
     c->awoken = true;
-    c->Awake();
+    HookGuard::Call(c, "Awake", [c] { c->Awake(); });
   }
   if (c->enabledFlag && !c->enabledActive && go->activeInHierarchyFlag) {
     c->enabledActive = true;
     Register(c);
-    c->OnEnable();
+    HookGuard::Call(c, "OnEnable", [c] { c->OnEnable(); });
   }
 }
 
@@ -108,7 +109,7 @@ void Scene::DisableComponent(Component* c) {
   if (!c->enabledActive) return;
   c->enabledActive = false;
   Unregister(c);
-  c->OnDisable();
+  HookGuard::Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Scene::Register(Component* c) {
@@ -141,7 +142,7 @@ void Scene::DispatchGuiEvent(const GuiEvent& e) {
   ++iterating;
   size_t n = updateList.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i]) c->OnGUI(e);
+    if (Component* c = updateList[i]) HookGuard::Call(c, "OnGUI", [c, &e] { c->OnGUI(e); });
   --iterating;
   Compact();
 }
@@ -154,16 +155,16 @@ void Scene::RunUpdates() {
     Component* c = updateList[i];
     if (c && !c->started) {
       c->started = true;
-      c->Start();
+      HookGuard::Call(c, "Start", [c] { c->Start(); });
     }
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList[i];
-    if (c && c->started) c->Update();
+    if (c && c->started) HookGuard::Call(c, "Update", [c] { c->Update(); });
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList[i];
-    if (c && c->started) c->LateUpdate();
+    if (c && c->started) HookGuard::Call(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
   --iterating;
   Compact();
@@ -177,7 +178,7 @@ void Scene::ScheduleAfter(Component* owner, float seconds, std::function<void()>
 void Scene::RunTimers() {
   if (timers.empty()) return;
   float now = Time::time();
-  // Due actions are moved out first, so that an action may schedule new waits.
+  // Due timers are moved out first, so that an action may schedule new waits.
   size_t w = 0;
   for (size_t r = 0; r < timers.size(); ++r) {
     Timer& t = timers[r];
@@ -186,15 +187,16 @@ void Scene::RunTimers() {
                  owner->owner->deactivationCount == t.deactivationCount && !owner->owner->destroyRequested;
     if (!alive) continue;
     if (now >= t.dueTime) {
-      dueActions.push_back(std::move(t.action));
+      dueTimers.push_back(std::move(t));
       continue;
     }
     if (w != r) timers[w] = std::move(t);
     ++w;
   }
   timers.resize(w);
-  for (size_t i = 0; i < dueActions.size(); ++i) dueActions[i]();
-  dueActions.clear();
+  for (size_t i = 0; i < dueTimers.size(); ++i)
+    HookGuard::Call(dueTimers[i].owner.Get(), "ExecuteAfter", dueTimers[i].action);
+  dueTimers.clear();
 }
 
 void Scene::RequestDestroy(Object* target) {
@@ -225,7 +227,7 @@ void Scene::CallOnDestroy(GameObject* go) {
     Component* c = go->components[i].get();
     if (c->awoken) {
       c->awoken = false;
-      c->OnDestroy();
+      HookGuard::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
   }
   for (size_t i = 0; i < go->children.size(); ++i) CallOnDestroy(go->children[i].get());
@@ -245,7 +247,7 @@ void Scene::DestroyComponentNow(Component* c) {
   DisableComponent(c);
   if (c->awoken) {
     c->awoken = false;
-    c->OnDestroy();
+    HookGuard::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
   }
   GameObject* go = c->owner;
   auto& list = go->components;
@@ -257,7 +259,8 @@ void Scene::BroadcastApplicationFocus(bool hasFocus) {
   ++iterating;
   size_t n = updateList.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i]) c->OnApplicationFocus(hasFocus);
+    if (Component* c = updateList[i])
+      HookGuard::Call(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
   --iterating;
   Compact();
 }
@@ -266,7 +269,8 @@ void Scene::BroadcastApplicationPause(bool paused) {
   ++iterating;
   size_t n = updateList.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i]) c->OnApplicationPause(paused);
+    if (Component* c = updateList[i])
+      HookGuard::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
   --iterating;
   Compact();
 }
@@ -284,7 +288,8 @@ void Scene::LayoutTree(GameObject* go) {
       for (auto& ch : g->children)
         if (ch->activeInHierarchyFlag) Run(ch.get());
       for (auto& c : g->components)
-        if (c->wantsLayout && c->enabledActive) c->CalculateLayout();
+        if (c->wantsLayout && c->enabledActive)
+          HookGuard::Call(c.get(), "CalculateLayout", [&c] { c->CalculateLayout(); });
     }
   };
   Calc::Run(go);
@@ -292,11 +297,12 @@ void Scene::LayoutTree(GameObject* go) {
     static void Run(GameObject* g) {
       for (size_t i = 0; i < g->components.size(); ++i) {
         Component* c = g->components[i].get();
-        if (c->wantsLayout && c->enabledActive) c->SetLayout();
+        if (c->wantsLayout && c->enabledActive) HookGuard::Call(c, "SetLayout", [c] { c->SetLayout(); });
       }
       if (g->transform()->TakeDimensionsChange()) {
         for (size_t i = 0; i < g->components.size() && g->activeInHierarchyFlag; ++i)
-          if (g->components[i]->enabledActive) g->components[i]->OnRectTransformDimensionsChange();
+          if (Component* c = g->components[i].get(); c->enabledActive)
+            HookGuard::Call(c, "OnRectTransformDimensionsChange", [c] { c->OnRectTransformDimensionsChange(); });
       }
       for (size_t i = 0; i < g->children.size(); ++i)
         if (g->children[i]->activeInHierarchyFlag) Run(g->children[i].get());

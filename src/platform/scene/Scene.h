@@ -79,5 +79,5 @@ class Scene {
   std::vector<std::shared_ptr<ObjectSlot>> destroyQueue;
   std::vector<std::shared_ptr<ObjectSlot>> destroyBatch;
   std::vector<Timer> timers;
-  std::vector<std::function<void()>> dueActions;
+  std::vector<Timer> dueTimers;
 };

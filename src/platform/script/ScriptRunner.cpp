@@ -1,6 +1,7 @@
 // ScriptRunner: parsing and the step machine.
 #include "platform/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/controls/Slider.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/KeyNames.h"
 #include "platform/render/CanvasWalk.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
@@ -66,6 +68,16 @@ bool ParseNumber(const std::string& s, float& out) {
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
   return end && *end == 0 && !s.empty() && std::isfinite(out);
+}
+
+// A count of frames: decimal digits only, at most `max` (a count that does not fit is refused, not
+// rounded or converted).
+bool ParseCount(const std::string& s, int min, int max, int& out) {
+  if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long value = std::stoll(s);
+  if (value < min || value > max) return false;
+  out = static_cast<int>(value);
+  return true;
 }
 
 std::string Unquoted(const std::string& tok) { return !tok.empty() && tok[0] == '"' ? tok.substr(1) : tok; }
@@ -127,11 +139,17 @@ void DumpTree(GameObject* go, std::ostream& out) {
 }  // namespace
 
 ScriptRunner ScriptRunner::FromFile(const std::string& path) {
-  std::ifstream in(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw std::runtime_error(path + ": a folder, not a script");
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + ": cannot read the script");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return FromText(ss.str(), path);
+  // Read with a limit: a device or a pipe may deliver bytes without end.
+  std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw std::runtime_error(path + ": cannot read the script");
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MAX_SCRIPT_BYTES) throw std::runtime_error(path + ": the script is larger than 1 MiB");
+  return FromText(text, path);
 }
 
 ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& name) {
@@ -143,10 +161,12 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
   while (std::getline(in, line)) {
     ++lineNo;
     bool ok = true;
-    auto tok = Tokenize(line, ok);
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(name + ":" + std::to_string(lineNo) + ": " + why);
     };
+    if (line.size() > MAX_LINE_LENGTH)
+      fail("the line is longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
+    auto tok = Tokenize(line, ok);
     if (!ok) fail("unclosed quote");
     if (tok.empty()) continue;
     Step s;
@@ -174,17 +194,15 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
     };
     auto optionalFrames = [&](int def) {
       s.frames = def;
-      if (at < tok.size()) {
-        float f;
-        number(f, "a number of frames");
-        if (f < 1 || f != std::floor(f)) fail(cmd + ": frames must be a whole number of at least 1");
-        s.frames = static_cast<int>(f);
-      }
+      if (at < tok.size() && !ParseCount(tok[at++], 1, MAX_FRAME_COUNT, s.frames))
+        fail(cmd + ": frames must be a whole number from 1 to " + std::to_string(MAX_FRAME_COUNT));
     };
     if (cmd == "frames") {
       s.kind = Kind::Frames;
-      number(s.number, "a number of frames");
-      if (s.number < 0 || s.number != std::floor(s.number)) fail("frames needs a whole number");
+      int count = 0;
+      if (at >= tok.size() || !ParseCount(tok[at++], 0, MAX_FRAME_COUNT, count))
+        fail("frames needs a whole number from 0 to " + std::to_string(MAX_FRAME_COUNT));
+      s.number = static_cast<float>(count);
     } else if (cmd == "seconds") {
       s.kind = Kind::Seconds;
       number(s.number, "seconds");
@@ -219,8 +237,10 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       number(s.number, "DY");
     } else if (cmd == "key") {
       s.kind = Kind::Key;
-      if (at >= tok.size() || (tok[at] != "back" && tok[at] != "menu")) fail("key needs back or menu");
-      s.frames = tok[at++] == "back" ? KeyCode::Escape : KeyCode::Menu;
+      if (at >= tok.size()) fail("key needs a key name (" + KeyNames::Known() + ")");
+      s.frames = KeyNames::FromName(tok[at]);
+      if (s.frames == KeyCode::None) fail("key does not know \"" + tok[at] + "\" (" + KeyNames::Known() + ")");
+      ++at;
     } else if (cmd == "screenshot") {
       s.kind = Kind::Screenshot;
       if (at >= tok.size()) fail("screenshot needs a file");
@@ -242,6 +262,14 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
       s.text = tok[at++].substr(1);
     } else if (cmd == "quit") {
       s.kind = Kind::Quit;
+    } else if (cmd == "expect-opened") {
+      s.kind = Kind::ExpectOpened;
+      if (at >= tok.size() || tok[at].empty() || tok[at][0] != '"') fail("expect-opened needs a quoted address");
+      s.text = tok[at++].substr(1);
+    } else if (objectSteps().count(cmd)) {
+      s.kind = Kind::ObjectStep;
+      s.text = cmd;
+      path(s.a);
     } else {
       fail("unknown step \"" + cmd + "\"");
     }
@@ -251,11 +279,75 @@ ScriptRunner ScriptRunner::FromText(const std::string& text, const std::string& 
   return r;
 }
 
+namespace {
+
+std::vector<std::string_view> Segments(std::string_view path) {
+  std::vector<std::string_view> out;
+  while (true) {
+    const size_t slash = path.find('/');
+    out.push_back(path.substr(0, slash));
+    if (slash == std::string_view::npos) return out;
+    path = path.substr(slash + 1);
+  }
+}
+
+// Every object below `at` that the segments from `i` on lead to; "**" takes no level or one more.
+void CollectMatches(GameObject* at, const std::vector<std::string_view>& segs, size_t i, std::vector<GameObject*>& out) {
+  if (i == segs.size()) {
+    if (std::find(out.begin(), out.end(), at) == out.end()) out.push_back(at);
+    return;
+  }
+  const bool anyDepth = segs[i] == "**";
+  if (anyDepth) CollectMatches(at, segs, i + 1, out);
+  for (int c = 0; c < at->childCount(); ++c) {
+    GameObject* child = at->GetChild(c);
+    if (anyDepth)
+      CollectMatches(child, segs, i, out);
+    else if (child->GetName() == segs[i])
+      CollectMatches(child, segs, i + 1, out);
+  }
+}
+
+}  // namespace
+
 GameObject* ScriptRunner::FindObject(Scene& scene, const std::string& path) {
-  if (GameObject* g = scene.Find(path)) return g;
-  for (int i = 0; i < scene.rootCount(); ++i)
-    if (GameObject* g = scene.GetRoot(i)->Find(path)) return g;
-  return nullptr;
+  std::string ambiguity;
+  return FindObject(scene, path, ambiguity);
+}
+
+GameObject* ScriptRunner::FindObject(Scene& scene, const std::string& path, std::string& ambiguity) {
+  ambiguity.clear();
+  if (path.find("**") == std::string::npos) {
+    if (GameObject* g = scene.Find(path)) return g;
+    for (int i = 0; i < scene.rootCount(); ++i)
+      if (GameObject* g = scene.GetRoot(i)->Find(path)) return g;
+    return nullptr;
+  }
+  const std::vector<std::string_view> segs = Segments(path);
+  std::vector<GameObject*> matches;
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    GameObject* root = scene.GetRoot(i);
+    if (segs[0] == root->GetName()) CollectMatches(root, segs, 1, matches);
+    CollectMatches(root, segs, 0, matches);
+  }
+  GameObject* active = nullptr;
+  for (GameObject* g : matches) {
+    if (!g->activeInHierarchy()) continue;
+    if (active) {
+      ambiguity = "@" + path + " matches more than one active object: " + active->GetPath() + " and " + g->GetPath();
+      return nullptr;
+    }
+    active = g;
+  }
+  if (active) return active;
+  return matches.empty() ? nullptr : matches.front();
+}
+
+GameObject* ScriptRunner::Locate(Scene& scene, const Step& s, const std::string& path) {
+  std::string ambiguity;
+  GameObject* go = FindObject(scene, path, ambiguity);
+  if (!go) Fail(s, ambiguity.empty() ? "no object at @" + path : ambiguity);
+  return go;
 }
 
 void ScriptRunner::Dump(Scene& scene, std::ostream& out) {
@@ -275,16 +367,16 @@ bool ScriptRunner::Resolve(Engine& engine, const Step& s, const Point& p, Vector
     out = {p.pixel.x, h - p.pixel.y};
     return true;
   }
-  GameObject* go = FindObject(engine.scene(), p.path);
-  if (!go) return Fail(s, "no object at @" + p.path);
+  GameObject* go = Locate(engine.scene(), s, p.path);
+  if (!go) return false;
   if (!go->activeInHierarchy()) return Fail(s, "@" + p.path + " is inactive");
   out = ScreenRectOf(go).center();
   return true;
 }
 
 bool ScriptRunner::ResolveSlide(Engine& engine, const Step& s) {
-  GameObject* go = FindObject(engine.scene(), s.a.path);
-  if (!go) return Fail(s, "no object at @" + s.a.path);
+  GameObject* go = Locate(engine.scene(), s, s.a.path);
+  if (!go) return false;
   if (!go->activeInHierarchy()) return Fail(s, "@" + s.a.path + " is inactive");
   Slider* slider = go->GetComponent<Slider>();
   if (!slider) return Fail(s, "@" + s.a.path + " is not a slider");
@@ -297,8 +389,9 @@ bool ScriptRunner::ResolveSlide(Engine& engine, const Step& s) {
 }
 
 bool ScriptRunner::ResolveEntry(Engine& engine, const Step& s, Vector2& out) {
-  GameObject* go = FindObject(engine.scene(), s.a.path);
-  Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
+  GameObject* go = Locate(engine.scene(), s, s.a.path);
+  if (!go) return false;
+  Dropdown* dropdown = go->GetComponent<Dropdown>();
   if (!dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
   if (!dropdown->IsExpanded()) return Fail(s, "@" + s.a.path + " did not open its list");
   GameObject* item = dropdown->FindShownItem(s.text);
@@ -323,9 +416,8 @@ bool ScriptRunner::ResolveEntry(Engine& engine, const Step& s, Vector2& out) {
 bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
   Scene& scene = engine.scene();
   auto object = [&](GameObject*& go) {
-    go = FindObject(scene, s.a.path);
-    if (!go) return Fail(s, "no object at @" + s.a.path);
-    return true;
+    go = Locate(scene, s, s.a.path);
+    return go != nullptr;
   };
   GameObject* go = nullptr;
   switch (s.kind) {
@@ -345,6 +437,7 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     case Kind::Dump:
       if (s.text.empty()) {
         Dump(scene, std::cout);
+        DumpOpened(std::cout);
         std::cout.flush();
       } else {
         // Its folder is made as a screenshot's is.
@@ -354,8 +447,13 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
         std::ofstream f(s.text);
         if (!f) return Fail(s, "cannot write " + s.text);
         Dump(scene, f);
+        DumpOpened(f);
       }
       return true;
+    case Kind::ExpectOpened:
+      return RunExpectOpened(s);
+    case Kind::ObjectStep:
+      return RunObjectStep(engine, s);
     case Kind::ExpectActive:
       if (!object(go)) return false;
       return go->activeInHierarchy() || Fail(s, "expected @" + s.a.path + " to be active, it is inactive");
@@ -378,6 +476,64 @@ bool ScriptRunner::RunInstant(Engine& engine, const Step& s) {
     default:
       return true;
   }
+}
+
+std::map<std::string, ScriptRunner::ObjectStepFunction>& ScriptRunner::objectSteps() {
+  static std::map<std::string, ObjectStepFunction> steps;
+  return steps;
+}
+
+void ScriptRunner::AddObjectStep(const std::string& stepName, ObjectStepFunction run) {
+  objectSteps()[stepName] = std::move(run);
+}
+
+void ScriptRunner::RemoveObjectStep(const std::string& stepName) { objectSteps().erase(stepName); }
+
+void ScriptRunner::DumpOpened(std::ostream& out) {
+  for (const std::string& url : Application::openedURLs()) out << "opened: " << url << "\n";
+}
+
+bool ScriptRunner::WasOpened(const std::string& pattern) {
+  // "*" stands for any run of characters (none included); everything else must match as it stands.
+  auto matches = [&pattern](const std::string& url) {
+    size_t p = 0, u = 0, star = std::string::npos, resume = 0;
+    while (u < url.size()) {
+      if (p < pattern.size() && pattern[p] == '*') {
+        star = p++;
+        resume = u;
+      } else if (p < pattern.size() && pattern[p] == url[u]) {
+        ++p, ++u;
+      } else if (star != std::string::npos) {
+        p = star + 1;
+        u = ++resume;
+      } else {
+        return false;
+      }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+  };
+  for (const std::string& url : Application::openedURLs())
+    if (matches(url)) return true;
+  return false;
+}
+
+bool ScriptRunner::RunExpectOpened(const Step& s) {
+  if (WasOpened(s.text)) return true;
+  std::string opened;
+  for (const std::string& url : Application::openedURLs())
+    opened += (opened.empty() ? "\"" : ", \"") + Escape(url) + "\"";
+  return Fail(s, "expected \"" + Escape(s.text) + "\" to have been opened (opened: " +
+                     (opened.empty() ? std::string("none") : opened) + ")");
+}
+
+bool ScriptRunner::RunObjectStep(Engine& engine, const Step& s) {
+  GameObject* go = FindObject(engine.scene(), s.a.path);
+  if (!go) return Fail(s, "no object at @" + s.a.path);
+  auto step = objectSteps().find(s.text);
+  if (step == objectSteps().end()) return Fail(s, "the step \"" + s.text + "\" is no longer there");
+  const std::string why = step->second(*go);
+  return why.empty() || Fail(s, s.text + " @" + s.a.path + ": " + why);
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -454,9 +610,10 @@ bool ScriptRunner::BeginFrame(Engine& engine, std::vector<InputEvent>& ev) {
       case Kind::Choose:
         // Opens the list with a tap (unless it is open), then taps the entry.
         if (phase == 0) {
-          GameObject* go = FindObject(engine.scene(), s.a.path);
-          Dropdown* dropdown = go ? go->GetComponent<Dropdown>() : nullptr;
-          if (go && !dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
+          GameObject* go = Locate(engine.scene(), s, s.a.path);
+          if (!go) return false;
+          Dropdown* dropdown = go->GetComponent<Dropdown>();
+          if (!dropdown) return Fail(s, "@" + s.a.path + " is not a dropdown");
           if (!Resolve(engine, s, s.a, from)) return false;
           if (!dropdown->IsExpanded()) {
             mouse(InputEventType::MouseMove, from);

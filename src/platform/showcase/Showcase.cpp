@@ -6,6 +6,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/app/Engine.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -255,6 +256,7 @@ GameObject* BuildShowcase(Scene& scene) {
 
 int RunShowcase(const EngineOptions& options, ShowcasePageBuilder extraPage) {
   Engine engine(options);
+  QuitSignal::Install();  // SIGTERM and SIGINT end the run after the frame, with status 0
   engine.SetClearColor({0.05f, 0.06f, 0.1f, 1});
   GameObject* canvas = BuildShowcase(engine.scene());
   if (extraPage) extraPage(canvas);

@@ -14,42 +14,52 @@
 struct IPointerDownHandler {
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnPointerDown";
 };
 struct IPointerUpHandler {
   virtual ~IPointerUpHandler() = default;
   virtual void OnPointerUp(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnPointerUp";
 };
 struct IPointerClickHandler {
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnPointerClick";
 };
 struct IInitializePotentialDragHandler {
   virtual ~IInitializePotentialDragHandler() = default;
   virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnInitializePotentialDrag";
 };
 struct IBeginDragHandler {
   virtual ~IBeginDragHandler() = default;
   virtual void OnBeginDrag(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnBeginDrag";
 };
 struct IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnDrag";
 };
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnEndDrag";
 };
 struct IScrollHandler {
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnScroll";
 };
 struct IPointerEnterHandler {
   virtual ~IPointerEnterHandler() = default;
   virtual void OnPointerEnter(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnPointerEnter";
 };
 struct IPointerExitHandler {
   virtual ~IPointerExitHandler() = default;
   virtual void OnPointerExit(PointerEventData& e) = 0;
+  static constexpr const char* HOOK = "OnPointerExit";
 };
 // Controls report whether they take input (the scripted runs' expect-interactable asks it).
 struct IInteractable {

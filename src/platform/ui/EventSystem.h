@@ -59,6 +59,7 @@ class EventSystem {
 };
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HookGuard.h"
 
 template <class T>
 GameObject* EventSystem::GetEventHandler(GameObject* go) {
@@ -79,7 +80,7 @@ bool EventSystem::Execute(GameObject* go, F f) {
     if (!c->isActiveAndEnabled()) continue;
     if (T* h = dynamic_cast<T*>(c)) {
       any = true;
-      f(*h);
+      HookGuard::Call(c, T::HOOK, [&f, h] { f(*h); });
     }
   }
   return any;

@@ -52,7 +52,9 @@ std::string Resources::AssetsFolder() {
   if (char* base = SDL_GetBasePath()) {
     fs::path b(base);
     SDL_free(base);
-    for (fs::path p : {b / "assets", b / ".." / "assets", b / ".." / ".." / "assets", b / ".." / ".." / ".." / "assets"})
+    // Installed (PREFIX/bin/vorn beside PREFIX/share/vorn), then the build tree's places.
+    for (fs::path p : {b / ".." / "share" / "vorn", b / "assets", b / ".." / "assets", b / ".." / ".." / "assets",
+                       b / ".." / ".." / ".." / "assets"})
       if (fs::is_directory(p / "showcase") || fs::is_directory(p / "fonts")) return fs::weakly_canonical(p).string();
   }
   // Development runs straight from the build tree: the source tree's assets.

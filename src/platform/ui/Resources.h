@@ -17,7 +17,8 @@ struct SDL_Surface;
 
 class Resources {
  public:
-  // $VORN_ASSETS_DIR, else the assets folder next to (or above) the program, else the source tree's.
+  // $VORN_ASSETS_DIR, else the installed share/vorn beside the program's bin folder, else the assets
+  // folder next to (or above) the program, else the source tree's.
   static std::string AssetsFolder();
 
   // A texture from a file below the assets folder (or an absolute path); nullptr when missing or

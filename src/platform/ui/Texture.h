@@ -34,6 +34,8 @@ class Texture {
   void ReplaceSurface(SDL_Surface* surface);
   // The pixels were changed in place (glyph atlases).
   void MarkDirty() { ++version; }
+  // Changes whenever the pixels do (a new surface or a change in place).
+  unsigned contentVersion() const { return version; }
   // The renderer's copy, made or refreshed as needed; nullptr when it cannot be made.
   SDL_Texture* GetRendererTexture(SDL_Renderer* renderer);
   // Drops every texture's copy on a renderer about to be destroyed (a later renderer may get the same

@@ -22,6 +22,13 @@ const ArtPicture SHARED[] = {
      "end-of-game banner, tint result colour; title on the plate, subtitle on the dark band (bottom border)"},
     {"banner/star.svg", 128, 128, NONE, false, "decoration of a winner's banner"},
     {"banner/crown.svg", 128, 128, NONE, false, "decoration of a tournament winner's banner"},
+    {"popups/slider_track.svg", 128, 48, {24, 20, 24, 16}, false, "volume slider track"},
+    {"popups/slider_fill.svg", 128, 48, {24, 20, 24, 16}, false, "volume slider fill"},
+    {"popups/slider_knob.svg", 96, 96, NONE, false, "volume slider knob"},
+    {"popups/icon_web.svg", 128, 128, NONE, true, "web site button (globe)"},
+    {"popups/icon_developer.svg", 128, 128, NONE, true, "developer page button"},
+    {"popups/icon_music.svg", 128, 128, NONE, true, "music volume"},
+    {"popups/share_card.svg", 1200, 630, NONE, false, "the picture shared with a recommendation"},
     {"ui/button_plate_blue.svg", 128, 128, {44, 44, 44, 44}, false, "push button"},
     {"ui/button_plate_gold.svg", 128, 128, {44, 44, 44, 44}, false, "main action button"},
     {"ui/button_plate_green.svg", 128, 128, {44, 44, 44, 44}, false, "start / confirm button"},
@@ -51,6 +58,8 @@ const ArtPicture SHARED[] = {
     {"icons/mail.svg", 128, 128, NONE, true, "support e-mail"},
     {"menu/menu_background.svg", 1024, 1024, NONE, false, "main menu background, repeats horizontally"},
     {"menu/logo.svg", 720, 240, NONE, false, "the game's name"},
+    {"demo/hand_up.svg", 100, 140, NONE, true, "demo tool: pointing hand at rest"},
+    {"demo/hand_down.svg", 100, 140, NONE, true, "demo tool: pointing hand pressing"},
 };
 
 }  // namespace

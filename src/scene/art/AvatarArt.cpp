@@ -4,10 +4,11 @@
 // draws is used: paths, circles, rects, gradients defined before use, group transforms.
 #include "scene/art/AvatarArt.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+
+#include "log/FloatText.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ constexpr std::string_view OUTLINE = "#141a2e";
 
 // Locale-independent number text with at most two decimals.
 std::string Num(double v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-  std::string s(buf, res.ptr);
+  std::string s = FloatText::Fixed(v, 2);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s == "-0" ? "0" : s;

@@ -3,12 +3,13 @@
 // definition serves both.
 #include "scene/art/GameModeArt.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
 
 #include "scene/art/AvatarArt.h"
+
+#include "log/FloatText.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ Parts Split(const std::string& svg) {
 }
 
 std::string Num(double v) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  return std::string(buf, res.ptr);
+  return FloatText::Fixed(v, 1);
 }
 
 std::string Star(double cx, double cy, double r) {

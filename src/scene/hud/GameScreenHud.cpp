@@ -123,6 +123,7 @@ void BuildHuds(GameController& gc, GameObject* screen) {
       RoundIconButton("ButtonGiveUp", h1.root, At({1, 0.5f}, SideButtonPosition(), {SIDE_BUTTON, SIDE_BUTTON}),
                       "ui/button_round_red.svg", "icons/give_up.svg");
   giveUp->onClick.AddListener(&gc, &GameController::ButtonShowGiveUpPopup_Clicked);
+  gc.HUD1ButtonGiveUp = giveUp;
 
   // Player 2, at the top: separate plates for a human and for the computer.
   HudParts h2;
@@ -139,6 +140,7 @@ void BuildHuds(GameController& gc, GameObject* screen) {
                       At({1, 0.5f}, SideButtonPosition() + Vector2{MARGIN, 0}, {SIDE_BUTTON, SIDE_BUTTON}),
                       "ui/button_round_red.svg", "icons/give_up.svg");
   giveUp2->onClick.AddListener(&gc, &GameController::ButtonShowGiveUpPopup_Clicked);
+  gc.HUD2ButtonGiveUp = giveUp2;
   gc.HUD2ComputerBackground = bg2c;
   gc.HUD2HumanOutline = Plate("Outline", h2.root, "hud/hud_outline.svg", true);
   gc.HUD2ComputerOutline = Plate("ComputerOutline", h2.root, "hud/hud_outline_computer.svg", true);

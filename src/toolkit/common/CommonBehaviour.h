@@ -24,6 +24,8 @@ class CommonBehaviour : public Component {
   static bool IsNullSafe(const RefBase& ref) { return ref.IsEmpty(); }
   static bool IsNullSafe(const Object* obj) { return obj == nullptr; }
   static bool IsNullSafe(std::nullptr_t) { return true; }
+  // Pictures are assets, not scene objects: only a missing one is empty.
+  static bool IsNullSafe(const Sprite* sprite) { return sprite == nullptr; }
 
   // Logs "ERROR-1001 ..." for each empty entry, with its position; never stops the caller.
   template <class... R>

@@ -11,15 +11,8 @@
 void FPSController::Awake() {
   EnsureNotNull(BackgroundImage, TextFPS);
   ++fpsControllerObjectCount;
-  counted = true;
   if (fpsControllerObjectCount > 1)
     Mydebug::LogError(LogContext(*this), "More than one FPSController exists! One is on: " + std::string(gameObject()->GetName()));
-}
-
-// The count covers live controllers, so that a new scene (or test) starts from zero again.
-void FPSController::OnDestroy() {
-  if (counted) --fpsControllerObjectCount;
-  counted = false;
 }
 
 void FPSController::AddFPSVote(const Component* voter, FPSVote vote, float durationSec) {

@@ -38,11 +38,13 @@ class FPSController : public CommonBehaviour {
 
   const FPSVoteMap& VotesForMaxFPS() const { return votesForMaxFPS; }
   const FPSVoteMap& VotesForHalfFPS() const { return votesForHalfFPS; }
+  // Controllers created so far in this process (a destroyed one still counts).
   static int32_t ControllerCount() { return fpsControllerObjectCount; }
+  // For tests, which build one scene after another in one process.
+  static void ResetControllerCount() { fpsControllerObjectCount = 0; }
 
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
   void VisitReferences(ReferenceVisitor& v) override {
     CommonBehaviour::VisitReferences(v);
     v(BackgroundImage);
@@ -54,7 +56,6 @@ class FPSController : public CommonBehaviour {
   float currentFPS = 0;
   FPSVoteMap votesForMaxFPS;
   FPSVoteMap votesForHalfFPS;
-  bool counted = false;
   long shownFPS = -1;   // the number in the readout
   std::string readout;  // its text, kept so that refreshing allocates nothing
 };

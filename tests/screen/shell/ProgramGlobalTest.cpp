@@ -8,6 +8,7 @@
 #include "audio/AudioTestScene.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "log/LogCapture.h"
 #include "platform/app/Screen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/ui/Canvas.h"
@@ -163,12 +164,10 @@ TEST(IsDebugComponent, NeedsTheApplicationRoot) {
   GameObject* go = GameObject::Create("Debug");
   go->SetActive(false);
   go->AddComponent<IsDebug>();
-  try {
-    go->SetActive(true);
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "ERROR-9954");
-  }
+  // The creation error is the engine's to report: logged with the object and the hook.
+  ScopedLogCapture log;
+  go->SetActive(true);
+  EXPECT_TRUE(log.Contains("Exception in Awake of Debug: ERROR-9954"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 class FPSControllerTest : public SceneFixture {
  protected:
   FPSControllerTest() {
+    FPSController::ResetControllerCount();  // the count is the process's; each test starts from none
     Screen::SetRefreshRate(60);
     GameObject* go = GameObject::Create("FPS");
     go->SetActive(false);
@@ -111,6 +112,15 @@ TEST_F(FPSControllerTest, VoterVotesWhileActiveAndASecondControllerIsReported) {
   ScopedLogCapture log;
   GameObject::Create("Second")->AddComponent<FPSController>();
   EXPECT_TRUE(log.Contains("More than one FPSController exists! One is on: Second"));
+}
+
+TEST_F(FPSControllerTest, TheCountIsOfControllersCreatedEvenWhenOneIsGone) {
+  EXPECT_EQ(FPSController::ControllerCount(), 1);
+  GameObject::DestroyImmediate(fps->gameObject());
+  ScopedLogCapture log;
+  GameObject::Create("Later")->AddComponent<FPSController>();
+  EXPECT_EQ(FPSController::ControllerCount(), 2);
+  EXPECT_TRUE(log.Contains("More than one FPSController exists! One is on: Later"));
 }
 
 }  // namespace

@@ -1,21 +1,58 @@
 // SdlBackend: window, renderer and event translation.
 #include "platform/backends/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
 #include <stdexcept>
 
+#include "log/Mydebug.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/Texture.h"
 
-#include "platform/input/KeyCode.h"
+namespace {
 
-SdlBackend::SdlBackend(const std::string& title, int width, int height) {
+constexpr int ICON_PIXELS = 128;
+constexpr Uint32 FULLSCREEN_FLAGS = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+std::vector<WindowPlace::Rect> UsableDisplays() {
+  std::vector<WindowPlace::Rect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+      displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
+// The remembered place, fitted to today's displays; the given size wins over the remembered one.
+std::optional<WindowPlace> RememberedPlace(const SdlWindowSetup& setup) {
+  if (setup.placeFile.empty()) return std::nullopt;
+  std::optional<WindowPlace> place = WindowPlace::Read(setup.placeFile);
+  if (!place) return std::nullopt;
+  if (setup.sizeGiven) {
+    place->width = setup.width;
+    place->height = setup.height;
+  }
+  return place->FittedTo(UsableDisplays());
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlWindowSetup& setup) : placeFile(setup.placeFile) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     throw std::runtime_error(std::string("No display: ") + SDL_GetError());
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  WindowPlace start{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup.width, setup.height, false};
+  if (std::optional<WindowPlace> remembered = RememberedPlace(setup)) start = *remembered;
+  window = SDL_CreateWindow(setup.title.c_str(), start.x, start.y, start.width, start.height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (start.maximised ? SDL_WINDOW_MAXIMIZED : 0));
   if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+  windowPlace = start;
+  RecordPlace();
+  windowPlace.maximised = start.maximised;
+  if (!setup.iconSvg.empty()) SetIcon(setup.iconSvg);
   sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   accelerated = sdlRenderer != nullptr;
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -23,12 +60,55 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
 }
 
 SdlBackend::~SdlBackend() {
+  // Closing the window is when its place is kept for the next run.
+  if (window) RecordPlace();
+  if (window && !placeFile.empty() && !windowPlace.Write(placeFile))
+    Mydebug::LogWarning("Cannot write the window's place to " + placeFile);
   if (sdlRenderer) {
     Texture::ForgetRenderer(sdlRenderer);
     SDL_DestroyRenderer(sdlRenderer);
   }
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+void SdlBackend::SetIcon(const std::string& svgFile) {
+  SDL_RWops* in = SDL_RWFromFile(svgFile.c_str(), "rb");
+  SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, ICON_PIXELS, ICON_PIXELS) : nullptr;
+  if (in) SDL_RWclose(in);
+  if (!icon) {
+    Mydebug::LogWarning("Cannot load the window's icon " + svgFile + ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+bool SdlBackend::isFullscreen() const { return (SDL_GetWindowFlags(window) & FULLSCREEN_FLAGS) != 0; }
+
+void SdlBackend::ToggleFullscreen() {
+  if (isFullscreen()) {
+    SDL_SetWindowFullscreen(window, 0);
+    return;
+  }
+  RecordPlace();
+  if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Mydebug::LogWarning(std::string("Cannot switch to full screen: ") + SDL_GetError());
+}
+
+bool SdlBackend::IsFullscreenKey(SDL_Keycode key, Uint16 modifiers) {
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0);
+}
+
+// The place of a window as the player put it: a full-screen or minimised window keeps the last one, a
+// maximised one keeps its place for when it is restored.
+void SdlBackend::RecordPlace() {
+  const Uint32 flags = SDL_GetWindowFlags(window);
+  if (flags & (FULLSCREEN_FLAGS | SDL_WINDOW_MINIMIZED)) return;
+  windowPlace.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (windowPlace.maximised) return;
+  SDL_GetWindowPosition(window, &windowPlace.x, &windowPlace.y);
+  SDL_GetWindowSize(window, &windowPlace.width, &windowPlace.height);
 }
 
 int SdlBackend::pixelWidth() const {
@@ -158,6 +238,17 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        // The full-screen keys stay with the window; the release of a swallowed key goes with it, even
+        // when Alt was let go first.
+        if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+          if (!e.key.repeat) ToggleFullscreen();
+          swallowedKey = e.key.keysym.sym;
+          break;
+        }
+        if (e.type == SDL_KEYUP && swallowedKey != 0 && e.key.keysym.sym == swallowedKey) {
+          swallowedKey = 0;
+          break;
+        }
         if (e.key.repeat) break;
         ev.keyCode = MapKey(e.key.keysym.sym);
         if (!ev.keyCode) break;
@@ -178,6 +269,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             ev.flag = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             out.push_back(ev);
             break;
+          case SDL_WINDOWEVENT_MOVED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            RecordPlace();
+            break;
           case SDL_WINDOWEVENT_MINIMIZED:
             minimised = true;
             ev.type = InputEventType::Pause;
@@ -185,6 +280,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             out.push_back(ev);
             break;
           case SDL_WINDOWEVENT_RESTORED:
+            RecordPlace();
             if (minimised) {
               minimised = false;
               ev.type = InputEventType::Pause;
@@ -192,8 +288,14 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
               out.push_back(ev);
             }
             break;
+          case SDL_WINDOWEVENT_EXPOSED:  // the window's content was lost (uncovered, shown again)
+          case SDL_WINDOWEVENT_SHOWN:
+            ev.type = InputEventType::Expose;
+            out.push_back(ev);
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another monitor: other pixel density and refresh rate
+            RecordPlace();
             ev.type = InputEventType::Resize;
             ev.width = pixelWidth();
             ev.height = pixelHeight();

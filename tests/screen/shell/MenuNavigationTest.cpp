@@ -1,24 +1,20 @@
-// The way back from the game screen while there is no settings screen: every way of leaving a finished
-// tournament starts a new one with the same options and shows the game screen again; leaving a running
-// tournament brings it back as it was.
+// The ways out of the game screen and back: every way of leaving a finished tournament lands on the
+// new-tournament screen (the main-menu button on the main menu), whose start button begins a new
+// tournament with the same options; leaving a running tournament lands on the settings screen, whose
+// back button brings the game back as it was.
 #include <gtest/gtest.h>
 
-#include "screen/GameScreenFixture.h"
 #include "screen/hud/GameOverPopupController.h"
-#include "shell/NewTournamentStandIn.h"
+#include "screen/shell/MenusFixture.h"
 
 namespace {
 
-class NewTournamentStandInTest : public GameScreenFixture {
+class MenuNavigationTest : public MenusFixture {
  protected:
   // The computer's moves land when its thinking time ends, however long its search takes here.
-  NewTournamentStandInTest() { GameController::WaitForTheSearchOnAFixedStep = true; }
-  ~NewTournamentStandInTest() override { GameController::WaitForTheSearchOnAFixedStep = false; }
+  MenuNavigationTest() { GameController::WaitForTheSearchOnAFixedStep = true; }
+  ~MenuNavigationTest() override { GameController::WaitForTheSearchOnAFixedStep = false; }
 
-  void LeaveAndSettle(LeaveWay way) {
-    Leave(way);
-    Frames(2);
-  }
   // Player 2 wins the deciding game of a tournament on a 2-minute clock: a few tokens on the board, the
   // trophies up, the banner out.
   void LoseTheTournament() {
@@ -32,11 +28,21 @@ class NewTournamentStandInTest : public GameScreenFixture {
     Frames(3);
     ASSERT_EQ(game->uiState, UIState::GameOver);
     ASSERT_TRUE(VornGameState::IsTournamentEnded());
-    ASSERT_TRUE(game->GameOverPopup->gameObject()->activeSelf());
+  }
+  // Where leaving landed: the settings screen, or for the main-menu button the main menu, from which
+  // the new-tournament button leads on to it.
+  void OnToTheSettingsScreen(LeaveWay way) {
+    Frames(2);
+    if (way == LeaveWay::MainMenuButton) {
+      ASSERT_TRUE(Menu()->IsShown());
+      OpenNewTournament();
+    }
+    ASSERT_TRUE(Settings()->IsShown());
+    EXPECT_FALSE(game->IsShown());
   }
 };
 
-TEST_F(NewTournamentStandInTest, LeavingAFinishedTournamentStartsANewOneWithTheSameOptions) {
+TEST_F(MenuNavigationTest, LeavingAFinishedTournamentOffersANewOneWithTheSameOptions) {
   VornGameState::GameTimeLimit = 120;
   VornGameState::SafeMove = true;
   VornGameState::SkinIndex = 1;
@@ -47,9 +53,16 @@ TEST_F(NewTournamentStandInTest, LeavingAFinishedTournamentStartsANewOneWithTheS
   for (const auto& [way, name] : LEAVE_WAYS) {
     SCOPED_TRACE(name);
     VornGameState::StartPlayer = 1;
+    if (!game->IsShown()) Menu()->ButtonContinue_Clicked();
     LoseTheTournament();
+    Leave(way);
+    OnToTheSettingsScreen(way);
+    EXPECT_FALSE(Settings()->showAsSettings);
+    EXPECT_TRUE(InSettings("ButtonStart")->activeInHierarchy());
+    EXPECT_EQ(Settings()->tempGameModeIndex, 3);
     const VornAI* before = game->AI.get();
-    LeaveAndSettle(way);
+    TapObject(InSettings("ButtonStart"));
+    Frames(2);
     EXPECT_TRUE(game->IsShown());
     EXPECT_EQ(VornGameState::Player1WinCount, 0);
     EXPECT_EQ(VornGameState::Player2WinCount, 0);
@@ -75,7 +88,7 @@ TEST_F(NewTournamentStandInTest, LeavingAFinishedTournamentStartsANewOneWithTheS
   }
 }
 
-TEST_F(NewTournamentStandInTest, LeavingARunningTournamentBringsItBackAsItWas) {
+TEST_F(MenuNavigationTest, LeavingARunningTournamentAndComingBackKeepsItAsItWas) {
   StartUp();
   for (const auto& [way, name] : LEAVE_WAYS) {
     if (way == LeaveWay::BannerTap) continue;  // between the games of a tournament it starts the next game
@@ -89,16 +102,25 @@ TEST_F(NewTournamentStandInTest, LeavingARunningTournamentBringsItBackAsItWas) {
     VornGameState::Player2WinCount = 4;
     const auto moves = game->gameState.MoveList.size();
     ASSERT_EQ(moves, 2u);
-    LeaveAndSettle(way);
+    Leave(way);
+    Frames(2);
+    if (way == LeaveWay::MainMenuButton) {
+      EXPECT_TRUE(Menu()->IsShown());
+      EXPECT_TRUE(InMenu("ButtonContinue")->activeSelf());
+    } else {
+      EXPECT_TRUE(Settings()->IsShown());
+      EXPECT_TRUE(Settings()->showAsSettings);
+      EXPECT_FALSE(InSettings("GameModeControls")->activeInHierarchy());
+      EXPECT_TRUE(InSettings("ButtonBack")->activeInHierarchy());
+    }
+    ComeBack();
+    Frames(1);
     EXPECT_TRUE(game->IsShown());
     EXPECT_EQ(VornGameState::Player1WinCount, 4);
     EXPECT_EQ(VornGameState::Player2WinCount, 4);
     EXPECT_EQ(game->gameState.MoveList.size(), moves);
     EXPECT_EQ(TokenCount(), 2);
   }
-  // Asked directly on a running tournament, the stand-in starts nothing.
-  EXPECT_FALSE(NewTournamentStandIn::StartNewTournamentIfEnded(*game));
-  EXPECT_EQ(game->gameState.MoveList.size(), 2u);
 }
 
 }  // namespace
