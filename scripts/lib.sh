@@ -11,6 +11,8 @@ PACKAGE_PACKAGES=("${RUN_PACKAGES[@]}" help2man dpkg-dev file lintian)
 # Chromium; GoogleTest's sources come with libgtest-dev.
 WEB_PACKAGES=(emscripten dpkg-dev cmake ninja-build pkg-config fonts-dejavu-core libgtest-dev libcli11-dev
   chromium chromium-driver)
+# scripts/measure-startup: GNU time for the peak resident memory, taskset (util-linux) for two cores.
+MEASURE_PACKAGES=(xvfb xauth time util-linux)
 
 # ensure_packages PKG...: installs what is missing with apt-get as root; otherwise prints the
 # exact command to run and fails.

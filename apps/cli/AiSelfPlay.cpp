@@ -24,7 +24,8 @@ struct LevelTimes {
     std::sort(sorted.begin(), sorted.end());
     const size_t n = sorted.size();
     const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    return {{"moves", n}, {"medianMs", median}, {"maxMs", sorted.back()}};
+    const double p99 = sorted[std::min(n - 1, static_cast<size_t>(0.99 * static_cast<double>(n)))];
+    return {{"moves", n}, {"medianMs", median}, {"p99Ms", p99}, {"maxMs", sorted.back()}};
   }
 };
 
@@ -37,6 +38,7 @@ struct SelfPlayArgs {
   std::string Out;
   std::vector<int> SaveAt;
   std::optional<long long> SlowerThan;
+  int Workers = 1;  // threads of each search
 };
 
 int RunSelfPlay(const SelfPlayArgs& a) {
@@ -60,6 +62,7 @@ int RunSelfPlay(const SelfPlayArgs& a) {
     state.ActPlayer = g % 2 == 0 ? 1 : 2;
     // A new opponent object per game, as the game screen makes one per board.
     VornAI ai(state, seed * 7919u + static_cast<uint32_t>(g));
+    ai.SearchWorkers = a.Workers;
     const std::string stem = out ? (std::filesystem::path(*out) /
                                     ("sp-s" + std::to_string(size) + "-l" + std::to_string(levels[1]) + "v" +
                                      std::to_string(levels[2]) + "-r" + std::to_string(seed) + "-g" + std::to_string(g)))
@@ -126,6 +129,10 @@ CliRun DeclareSelfPlay(CLI::App& command) {
       ->type_name("MS")
       ->check(CommandLine::WholeNumber(0, 3600000))
       ->needs(out);
+  command.add_option("--workers", a->Workers, "threads of each search (the result is the same)")
+      ->type_name("N")
+      ->capture_default_str()
+      ->check(CommandLine::WholeNumber(1, VornAI::MAX_SEARCH_WORKERS));
   return [a] { return RunSelfPlay(*a); };
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "StartupReport.h"
 #include "TerminalDemo.h"
 #include "VornOptions.h"
 #include "audio/ClipLibrary.h"
@@ -15,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/app/EngineOptions.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/app/QuitSignal.h"
 #include "platform/app/SaveOnException.h"
 #include "platform/script/ScriptRunner.h"
@@ -68,20 +70,30 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
     return 2;
   }
 
-  // On the heap: in the browser the frames run after this function has returned.
+  // Kept with the engine: in the browser the frames run after this function has returned.
+  const auto report = std::make_shared<StartupReport>();
+  report->Mark("main");
   std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options);
   Engine& engine = *enginePtr;
+  report->Mark("engine");
   QuitSignal::Install();  // after the backend: SIGTERM and SIGINT end the loop, which then saves
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
-  const ClipLibrary clips = ClipLibrary::Build(Resources::AssetsFolder() + "/sounds");
+  // The sounds are made in the background: the effects now, the music when it is played (a menu track,
+  // the fireworks tune); the first frame waits for none of them.
+  const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
+  // However the run ends, no maker outlives it (held by the last step of the run).
+  const auto stopLoader = std::make_shared<AudioClipLoader::StopAtEnd>();
+  clips.LoadEffects();
   GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
                                 clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
                                 clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
                                 clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
   const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
+  report->Mark("scene built");
   GameScreenScene::Start(scene);
+  report->Mark("scene started");
   // From here on (the saved game is loaded) an error that ends the program saves the game first.
   const SaveOnException saveOnError([&scene] {
     std::lock_guard<std::recursive_mutex> frame(BackgroundSave::FrameMutex());
@@ -99,17 +111,21 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   if (!options.scriptPath.empty())
     engine.SetDriver(std::make_unique<ScriptRunner>(ScriptRunner::FromFile(options.scriptPath)));
 
-  auto frame = [enginePtr] {
+  auto frame = [enginePtr, report] {
     std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
-    return enginePtr->Frame();
+    const bool running = enginePtr->Frame();
+    report->FrameEnded();
+    if (AudioClipLoader::Shared().Idle()) report->ClipsReady();
+    return running;
   };
   // Closing the window (or the end of a scripted run) is quitting: the game is kept for the next start.
-  auto finish = [enginePtr, root] {
+  auto finish = [enginePtr, root, report, stopLoader] {
     {
       std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
       root->SaveGame();
     }
     BackgroundSave::Remove();
+    report->Print();
     return enginePtr->driver() ? enginePtr->driver()->exitCode() : 0;
   };
 #ifdef __EMSCRIPTEN__

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,7 @@ class BaseAI {
     int Nth = 1;
     int MinScoreForNthBestMove = INT_MIN;
     bool PruningEnabled = true;
+    int Workers = 1;
   };
 
   // Shared with the worker: State and Hurry are atomics; the store of Idle releases the earlier write
@@ -72,6 +74,25 @@ class BaseAI {
   std::atomic<AIState> State{AIState::Idle};
   std::atomic<bool> Hurry{false};
   TMove ResultMove{};
+
+  // Threads a search may use, the calling one included: SearchWorkers for GetNthBestMove,
+  // BackgroundSearchWorkers for GetNthBestMoveAsync. With 1 (the default of both) the search is the
+  // plain sequential one, whose node counts are the reference. With more, and where the game allows it
+  // (SplitRootAllowed), the root moves are shared out among helpers; the move and the score found stay
+  // the same. The game screen gives its opponent DefaultSearchWorkers() for the background search.
+  int SearchWorkers = 1;
+  int BackgroundSearchWorkers = 1;
+  static constexpr int MAX_SEARCH_WORKERS = 16;
+
+  // All cores but one, which stays for the frames; 1 where there are no threads (a browser build
+  // without them).
+  static int DefaultSearchWorkers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;
+#else
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MAX_SEARCH_WORKERS);
+#endif
+  }
 
   BaseAI() = default;
   BaseAI(const BaseAI&) = delete;
@@ -87,6 +108,12 @@ class BaseAI {
   // left out. The caller owns the returned list.
   virtual MoveList GetInterestingPossibleMoves(TGameState& gameState, int levelAI, int turn,
                                                bool isThisActPlayerTurn, const MoveList* restrictedMoveList) = 0;
+  // The same into a list the search keeps per ply, so that a node allocates nothing once the lists have
+  // grown. A game overrides it where it can fill the list in place.
+  virtual void FillInterestingPossibleMoves(TGameState& gameState, int levelAI, int turn, bool isThisActPlayerTurn,
+                                            const MoveList* restrictedMoveList, MoveList& moves) {
+    moves = GetInterestingPossibleMoves(gameState, levelAI, turn, isThisActPlayerTurn, restrictedMoveList);
+  }
   virtual bool DoMove(TGameState& gameState, TMove move) = 0;
   virtual bool UndoMove(TGameState& gameState, TMove move) = 0;
   virtual int GetMaxTurns(int levelAI, TGameState& gameState) = 0;
@@ -98,7 +125,8 @@ class BaseAI {
                        bool pruningEnabled, ScoreList* listForCollectPossibleMovesForDEBUG) {
     State.store(AIState::Running);
     TGameState work = gameState.Clone();
-    return RunSearch(work, levelAI, Nth, minScoreForNthBestMove, pruningEnabled, listForCollectPossibleMovesForDEBUG);
+    return RunSearch(work, levelAI, Nth, minScoreForNthBestMove, pruningEnabled, listForCollectPossibleMovesForDEBUG,
+                     SearchWorkers);
   }
 
   // Starts the same search on a new worker and returns at once; the result is in ResultMove when
@@ -118,6 +146,7 @@ class BaseAI {
     parameters->Nth = Nth;
     parameters->MinScoreForNthBestMove = minScoreForNthBestMove;
     parameters->PruningEnabled = pruningEnabled;
+    parameters->Workers = BackgroundSearchWorkers;
     ResultMove = TMove{};
     Hurry.store(false);
     State.store(AIState::Running);
@@ -129,7 +158,7 @@ class BaseAI {
   void GetNthBestMoveStarter(std::unique_ptr<StarterParameters> parameters) {
     if (State.load() == AIState::Idle) return;
     RunSearch(*parameters->GameState, parameters->LevelAI, parameters->Nth, parameters->MinScoreForNthBestMove,
-              parameters->PruningEnabled, nullptr);
+              parameters->PruningEnabled, nullptr, parameters->Workers);
   }
 
   // The recursive search. turn counts plies below the root (turn 0, always maximizing). The value of a
@@ -139,20 +168,24 @@ class BaseAI {
              ScoreList* listForCollectPossibleMovesForDEBUG) {
     bestMove = TMove{};
     // 1. A cancelled search unwinds at once.
-    if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
+    if (control->State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
     // 2. Leaves: the depth limit, two plies earlier when hurrying, or a finished game. The root is
     //    never scored.
-    if (turn > 0 && (turn == maxTurns || (Hurry.load(std::memory_order_relaxed) && turn == maxTurns - 2) ||
+    if (turn > 0 && (turn == maxTurns || (control->Hurry.load(std::memory_order_relaxed) && turn == maxTurns - 2) ||
                      IsEndOfGame(gameState)))
       return GetStateScore(gameState, levelAI, turn);
 
+    // The list of this ply is indexed afresh after each child: a deeper ply may grow the outer vector.
+    const size_t ply = static_cast<size_t>(turn);
+    if (plyMoves.size() <= ply) plyMoves.resize(ply + 1);
     TMove discarded{};
     if (maximizingPlayer) {
       // 3. The root player's move: the highest value; the root also records which move gave it.
-      MoveList moves = GetInterestingPossibleMoves(gameState, levelAI, turn, true,
-                                                   turn == 0 ? restrictedMoveList : nullptr);
+      FillInterestingPossibleMoves(gameState, levelAI, turn, true, turn == 0 ? restrictedMoveList : nullptr,
+                                   plyMoves[ply]);
       int best = INT_MIN;
-      for (const TMove& move : moves) {
+      for (size_t i = 0; i < plyMoves[ply].size(); ++i) {
+        const TMove move = plyMoves[ply][i];
         DoMove(gameState, move);
         int v = MinMax(gameState, levelAI, turn + 1, maxTurns, pruningEnabled, alpha, beta, false, nullptr,
                        discarded, nullptr);
@@ -173,10 +206,11 @@ class BaseAI {
       return best;
     }
     // 4. The opponent's move: the lowest value; no moves counts as the best possible outcome.
-    MoveList moves = GetInterestingPossibleMoves(gameState, levelAI, turn, false, nullptr);
-    if (moves.empty()) return INT_MAX;
+    FillInterestingPossibleMoves(gameState, levelAI, turn, false, nullptr, plyMoves[ply]);
+    if (plyMoves[ply].empty()) return INT_MAX;
     int best = INT_MAX;
-    for (const TMove& move : moves) {
+    for (size_t i = 0; i < plyMoves[ply].size(); ++i) {
+      const TMove move = plyMoves[ply][i];
       DoMove(gameState, move);
       int v = MinMax(gameState, levelAI, turn + 1, maxTurns, pruningEnabled, alpha, beta, true, nullptr, discarded,
                      nullptr);
@@ -207,19 +241,77 @@ class BaseAI {
   virtual void SearchStarting(TGameState& /*work*/) {}
   virtual void SearchFinished(TGameState& /*work*/) {}
 
+  // For a search on several threads: a helper with its own scratch for one more thread (null: this game
+  // searches on one thread), whether the root moves of this search may be searched apart and in any
+  // order with the same results (no draws of a shared generator, say), and the helper's statistics
+  // added to this object's after each shared root pass.
+  virtual std::unique_ptr<BaseAI> CreateSearchHelper(const TGameState& /*work*/) { return nullptr; }
+  virtual bool SplitRootAllowed(int /*levelAI*/, const TGameState& /*work*/) { return false; }
+  virtual void GatherHelperStatistics(BaseAI& /*helper*/) {}
+
   Clock::time_point getBestMoveStartTime{};
 
  private:
   std::thread threadAI;
+  // Whose State and Hurry this search obeys: its own, or for a helper its owner's.
+  BaseAI* control = this;
+  // The candidate list of each ply, kept from search to search.
+  std::vector<MoveList> plyMoves;
+  std::vector<std::unique_ptr<BaseAI>> helpers;
 
-  // Hurry is asked after each move examined at the two topmost plies, until it says yes.
+  // The shared root pass: the best value found so far and which root move gave it, and the next root
+  // move to take.
+  struct RootSplit {
+    const MoveList* Moves = nullptr;
+    int LevelAI = 0;
+    int MaxTurns = 0;
+    std::atomic<size_t> Next{1};
+    std::mutex Lock;
+    int Best = INT_MIN;
+    size_t BestIndex = 0;
+
+    // The value that root move i must exceed to be the first best move: the best value when an earlier
+    // move holds it, one less when a later one does (on equal values the earlier move wins). Widened
+    // to 64 bits, as it may lie just outside the int range.
+    long long Floor(size_t i) {
+      std::lock_guard<std::mutex> hold(Lock);
+      return BestIndex < i ? static_cast<long long>(Best) : static_cast<long long>(Best) - 1;
+    }
+    void Offer(size_t i, int v) {
+      std::lock_guard<std::mutex> hold(Lock);
+      if (v > Best || (v == Best && i < BestIndex)) {
+        Best = v;
+        BestIndex = i;
+      }
+    }
+  };
+
+  // The shared replies to the first root move: the lowest value found so far.
+  struct ReplySplit {
+    const MoveList* Replies = nullptr;
+    int LevelAI = 0;
+    int MaxTurns = 0;
+    std::atomic<size_t> Next{1};
+    std::atomic<int> Best{INT_MAX};
+
+    int Current() const { return Best.load(); }
+    void Lower(int v) {
+      for (int seen = Best.load(); v < seen && !Best.compare_exchange_weak(seen, v);) {
+      }
+    }
+  };
+
+  // Hurry is asked after each move examined at the two topmost plies, until it says yes. In a shared
+  // search only the owner asks (it takes moves at those plies as the helpers do), so that the answer
+  // and its log line come once; the helpers read it.
   void AskHurry(int levelAI, TGameState& gameState, int turn) {
-    if (turn <= 1 && !Hurry.load(std::memory_order_relaxed)) Hurry.store(ShouldWeHurry(levelAI, gameState));
+    if (control == this && turn <= 1 && !Hurry.load(std::memory_order_relaxed))
+      Hurry.store(ShouldWeHurry(levelAI, gameState));
   }
 
   // Steps 1-9 of the N-th best search on an already made copy (State is already Running or Cancelling).
   TMove RunSearch(TGameState& work, int levelAI, int Nth, int minScoreForNthBestMove, bool pruningEnabled,
-                  ScoreList* listForCollectPossibleMovesForDEBUG) {
+                  ScoreList* listForCollectPossibleMovesForDEBUG, int workers) {
     getBestMoveStartTime = Clock::now();
     Hurry.store(false);
     ResultMove = TMove{};
@@ -231,12 +323,17 @@ class BaseAI {
     SearchStarting(work);
     Hurry.store(ShouldWeHurry(levelAI, work));
     const int maxTurns = GetMaxTurns(levelAI, work);
+    // The diagnostics list holds the values of the sequential search's windows, and without pruning
+    // there is nothing to gain.
+    const bool split = workers > 1 && pruningEnabled && !listForCollectPossibleMovesForDEBUG && maxTurns > 1 &&
+                       SplitRootAllowed(levelAI, work);
     // Each pass finds the best move among those not yet found.
     MoveList found;
     for (int i = 0; i < Nth; i++) {
       TMove best{};
-      int score = MinMax(work, levelAI, 0, maxTurns, pruningEnabled, INT_MIN, INT_MAX, true, &found, best,
-                         listForCollectPossibleMovesForDEBUG);
+      int score = split ? SplitRootSearch(work, levelAI, maxTurns, found, best, workers)
+                        : MinMax(work, levelAI, 0, maxTurns, pruningEnabled, INT_MIN, INT_MAX, true, &found, best,
+                                 listForCollectPossibleMovesForDEBUG);
       if (i > 0 && score < minScoreForNthBestMove) break;
       found.push_back(best);
     }
@@ -250,5 +347,139 @@ class BaseAI {
     }
     State.store(AIState::Idle, std::memory_order_release);
     return ResultMove;
+  }
+
+  // One root pass on several threads, with the same move and value as MinMax at the root. The first
+  // move is searched with the full window (its replies shared out, see SplitFirstMove); every other
+  // one, taken by whichever thread is free, is first tested with a null window against the best value
+  // known so far and searched again with an open upper bound only when it may beat it. A value above
+  // the window's floor is exact, a test that fails low proves the move is not the first best, so the
+  // outcome does not depend on the order in which the threads finish.
+  int SplitRootSearch(TGameState& work, int levelAI, int maxTurns, const MoveList& restricted, TMove& bestMove,
+                      int workers) {
+    bestMove = TMove{};
+    if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
+    const MoveList moves = GetInterestingPossibleMoves(work, levelAI, 0, true, &restricted);
+    if (moves.empty()) return INT_MIN;
+    DoMove(work, moves[0]);
+    const int first = SplitFirstMove(work, levelAI, maxTurns, workers);
+    UndoMove(work, moves[0]);
+    AskHurry(levelAI, work, 0);
+    RootSplit split;
+    split.Moves = &moves;
+    split.LevelAI = levelAI;
+    split.MaxTurns = maxTurns;
+    split.Best = first;
+    // A first value of INT_MAX cannot be beaten (and the sequential root stops there).
+    if (moves.size() > 1 && first < INT_MAX)
+      ShareOut(work, moves.size() - 1, workers,
+               [&split](BaseAI& searcher, TGameState& state) { searcher.SearchSharedRootMoves(split, state); });
+    // As at the root of MinMax, only a value above INT_MIN names a move.
+    if (split.Best > INT_MIN) bestMove = moves[split.BestIndex];
+    return split.Best;
+  }
+
+  // The exact value of the first root move (on work) as MinMax at turn 1 finds it: its first reply
+  // searched with the full window, every other one tested with a null window against the lowest value
+  // so far and searched again with an open lower bound only when it may go below it.
+  int SplitFirstMove(TGameState& work, int levelAI, int maxTurns, int workers) {
+    if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
+    if (maxTurns == 1 || (Hurry.load(std::memory_order_relaxed) && maxTurns == 3) || IsEndOfGame(work))
+      return GetStateScore(work, levelAI, 1);
+    const MoveList replies = GetInterestingPossibleMoves(work, levelAI, 1, false, nullptr);
+    if (replies.empty()) return INT_MAX;
+    TMove discarded{};
+    DoMove(work, replies[0]);
+    ReplySplit split;
+    split.Replies = &replies;
+    split.LevelAI = levelAI;
+    split.MaxTurns = maxTurns;
+    split.Best = MinMax(work, levelAI, 2, maxTurns, true, INT_MIN, INT_MAX, true, nullptr, discarded, nullptr);
+    UndoMove(work, replies[0]);
+    AskHurry(levelAI, work, 1);
+    // Nothing is below INT_MIN (and the sequential node stops there).
+    if (replies.size() > 1 && split.Best > INT_MIN)
+      ShareOut(work, replies.size() - 1, workers,
+               [&split](BaseAI& searcher, TGameState& state) { searcher.SearchSharedReplies(split, state); });
+    return split.Best;
+  }
+
+  // Runs job on this thread with work and on up to workers - 1 helpers, each with its own copy of work
+  // made here before this thread changes work again; then adds up the helpers' statistics.
+  template <class Job>
+  void ShareOut(TGameState& work, size_t tasks, int workers, const Job& job) {
+    const size_t extra = std::min(static_cast<size_t>(workers), tasks) - 1;
+    while (helpers.size() < extra) {
+      std::unique_ptr<BaseAI> helper = CreateSearchHelper(work);
+      if (!helper) break;
+      helper->control = this;
+      helpers.push_back(std::move(helper));
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(extra);
+    for (size_t h = 0; h < std::min(extra, helpers.size()); ++h) {
+      BaseAI* helper = helpers[h].get();
+      helper->getBestMoveStartTime = getBestMoveStartTime;
+      threads.emplace_back([helper, &job, copy = std::make_unique<TGameState>(work.Clone())] {
+        helper->SearchStarting(*copy);
+        job(*helper, *copy);
+        helper->SearchFinished(*copy);
+      });
+    }
+    job(*this, work);
+    for (std::thread& t : threads) t.join();
+    for (size_t h = 0; h < threads.size(); ++h) GatherHelperStatistics(*helpers[h]);
+  }
+
+  void SearchSharedReplies(ReplySplit& split, TGameState& state) {
+    const MoveList& replies = *split.Replies;
+    TMove discarded{};
+    for (size_t i = split.Next.fetch_add(1); i < replies.size(); i = split.Next.fetch_add(1)) {
+      if (control->State.load(std::memory_order_relaxed) == AIState::Cancelling) return;
+      const int ceiling = split.Current();
+      if (ceiling == INT_MIN) continue;
+      DoMove(state, replies[i]);
+      if (MinMax(state, split.LevelAI, 2, split.MaxTurns, true, ceiling - 1, ceiling, true, nullptr, discarded,
+                 nullptr) < ceiling) {
+        // The ceiling may have dropped meanwhile; below the new one the value is exact.
+        const int lowered = std::min(ceiling, split.Current());
+        if (lowered > INT_MIN) {
+          const int v = MinMax(state, split.LevelAI, 2, split.MaxTurns, true, INT_MIN, lowered, true, nullptr,
+                               discarded, nullptr);
+          if (v < lowered) split.Lower(v);
+        }
+      }
+      UndoMove(state, replies[i]);
+      AskHurry(split.LevelAI, state, 1);
+    }
+  }
+
+  void SearchSharedRootMoves(RootSplit& split, TGameState& state) {
+    const MoveList& moves = *split.Moves;
+    TMove discarded{};
+    for (size_t i = split.Next.fetch_add(1); i < moves.size(); i = split.Next.fetch_add(1)) {
+      if (control->State.load(std::memory_order_relaxed) == AIState::Cancelling) return;
+      const long long floor = split.Floor(i);
+      if (floor >= INT_MAX) continue;
+      const TMove move = moves[i];
+      DoMove(state, move);
+      if (floor < INT_MIN) {
+        // Any value ties or beats a later best of INT_MIN.
+        split.Offer(i, MinMax(state, split.LevelAI, 1, split.MaxTurns, true, INT_MIN, INT_MAX, false, nullptr,
+                              discarded, nullptr));
+      } else {
+        const int alpha = static_cast<int>(floor);
+        if (MinMax(state, split.LevelAI, 1, split.MaxTurns, true, alpha, alpha + 1, false, nullptr, discarded,
+                   nullptr) > alpha) {
+          // The floor may have risen meanwhile; above the new floor the value is exact.
+          const int raised = static_cast<int>(std::max(floor, split.Floor(i)));
+          const int v = MinMax(state, split.LevelAI, 1, split.MaxTurns, true, raised, INT_MAX, false, nullptr,
+                               discarded, nullptr);
+          if (v > raised) split.Offer(i, v);
+        }
+      }
+      UndoMove(state, move);
+      AskHurry(split.LevelAI, state, 0);
+    }
   }
 };

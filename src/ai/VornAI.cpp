@@ -2,6 +2,7 @@
 // the statistics line.
 #include "ai/VornAI.h"
 
+#include "ai/StatCounter.h"
 #include "log/Mydebug.h"
 #include "model/LevelConstants.h"
 
@@ -78,6 +79,24 @@ void VornAI::SearchFinished(VornGameState& work) {
   lastCandidateInSearch = false;
 }
 
+std::unique_ptr<VornAI::BaseAI> VornAI::CreateSearchHelper(const VornGameState& work) {
+  // A helper draws nothing: a search is shared out only without the opening noise.
+  return std::make_unique<VornAI>(work, 0u);
+}
+
+bool VornAI::SplitRootAllowed(int levelAI, const VornGameState& work) {
+  return SearchDepth(levelAI) >= MIN_SHARED_SEARCH_DEPTH &&
+         work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS) && !work.IsGivenUp;
+}
+
+void VornAI::GatherHelperStatistics(BaseAI& helper) {
+  auto& h = static_cast<VornAI&>(helper);
+  debug_counterIsEndOfGame.fetch_add(h.debug_counterIsEndOfGame.exchange(0), std::memory_order_relaxed);
+  BumpCounter(debug_counterGetPossibleMoves, h.debug_counterGetPossibleMoves.exchange(0));
+  BumpCounter(debug_counterGetStateValue, h.debug_counterGetStateValue.exchange(0));
+  BumpCounter(debug_counterSumPossibleMoves, h.debug_counterSumPossibleMoves.exchange(0));
+}
+
 // --- Move choice ---
 
 FMove VornAI::GetMove(const VornGameState& gameState, int levelAI, bool pruningEnabled,
@@ -113,8 +132,12 @@ int VornAI::GetRandomNth(int levelAI) {
   return nth;
 }
 
+int VornAI::SearchDepth(int levelAI) const {
+  return maxTurnsOverride > 0 ? maxTurnsOverride : LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI));
+}
+
 int VornAI::GetMaxTurns(int levelAI, VornGameState& /*gameState*/) {
-  const int n = maxTurnsOverride > 0 ? maxTurnsOverride : LevelConstants::MaxTurns.at(static_cast<size_t>(levelAI));
+  const int n = SearchDepth(levelAI);
   if (n % 2 != 0)
     Mydebug::LogErrorFormat(
         "MaxTurns must be even, because GetLineScore()'s scores sor snakes are tuned for that. Maxturns = {0}.", n);

@@ -109,6 +109,8 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
   // --- Candidates ---
   MoveList GetInterestingPossibleMoves(VornGameState& gameState, int levelAI, int turn, bool isThisActPlayerTurn,
                                        const MoveList* restrictedMoveList) override;
+  void FillInterestingPossibleMoves(VornGameState& gameState, int levelAI, int turn, bool isThisActPlayerTurn,
+                                    const MoveList* restrictedMoveList, MoveList& moves) override;
   void CreateTempArrays(int tableArraySize, int levelAI = 0);
   int CellInterestingFactor(int x, int y) const {
     return TempArray_CellInterestingFactor[static_cast<size_t>(y) * static_cast<size_t>(tempArraySize) +
@@ -118,9 +120,17 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
  protected:
   void SearchStarting(VornGameState& work) override;
   void SearchFinished(VornGameState& work) override;
+  std::unique_ptr<BaseAI> CreateSearchHelper(const VornGameState& work) override;
+  // Not for shallow searches (they take less time than starting the threads), not while the opening
+  // noise is drawn (the draws would come in another order) and not in a given-up game (its end-of-game
+  // answer depends on the result left by the node before).
+  bool SplitRootAllowed(int levelAI, const VornGameState& work) override;
+  void GatherHelperStatistics(BaseAI& helper) override;
 
  private:
+  static constexpr int MIN_SHARED_SEARCH_DEPTH = 4;
   int maxTurnsOverride = 0;
+  int SearchDepth(int levelAI) const;
   int tempArraySize = -1;
 
   // The search's copy and what is kept up to date for it: the line scores move by move, the interest

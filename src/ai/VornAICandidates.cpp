@@ -51,14 +51,22 @@ void VornAI::SyncSearchInterest() {
   }
 }
 
-VornAI::MoveList VornAI::GetInterestingPossibleMoves(VornGameState& gameState, int /*levelAI*/, int /*turn*/,
+VornAI::MoveList VornAI::GetInterestingPossibleMoves(VornGameState& gameState, int levelAI, int turn,
                                                      bool isThisActPlayerTurn, const MoveList* restrictedMoveList) {
   MoveList result;
+  FillInterestingPossibleMoves(gameState, levelAI, turn, isThisActPlayerTurn, restrictedMoveList, result);
+  return result;
+}
+
+void VornAI::FillInterestingPossibleMoves(VornGameState& gameState, int /*levelAI*/, int /*turn*/,
+                                          bool isThisActPlayerTurn, const MoveList* restrictedMoveList,
+                                          MoveList& result) {
+  result.clear();
   BumpCounter(debug_counterGetPossibleMoves);
   const uint8_t token = isThisActPlayerTurn ? gameState.ActPlayer : static_cast<uint8_t>(3 - gameState.ActPlayer);
   const int n = gameState.TableArraySize;
   EnsureTempArrays(n);
-  if (n <= 0) return result;
+  if (n <= 0) return;
   const bool inSearch = IsSearchState(gameState);
 
   if (gameState.MoveList.empty()) {
@@ -70,7 +78,7 @@ VornAI::MoveList VornAI::GetInterestingPossibleMoves(VornGameState& gameState, i
     if (inSearch) lastCandidateInSearch = false;
     result.emplace_back(c, c, token);
     BumpCounter(debug_counterSumPossibleMoves, 1);
-    return result;
+    return;
   }
 
   result.reserve(MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN);
@@ -86,5 +94,4 @@ VornAI::MoveList VornAI::GetInterestingPossibleMoves(VornGameState& gameState, i
     scratchInterest.AppendBest(result, token, restrictedMoveList, MAX_INTERESTING_POSSIBLE_MOVES_PER_TURN);
   }
   BumpCounter(debug_counterSumPossibleMoves, static_cast<int>(result.size()));
-  return result;
 }

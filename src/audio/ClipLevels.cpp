@@ -34,13 +34,12 @@ ClipLevels ClipLevels::Measure(const AudioClip& clip) {
   ClipLevels out;
   const int n = clip.GetSamples();
   if (n == 0) return out;
-  const float* d = clip.GetData();
   // Per-frame K-weighted power summed over both channels, as running sums for the windows.
   std::vector<double> sums(static_cast<size_t>(n) + 1, 0.0);
   Stage sl = Shelf(), hl = HighPass(), sr = Shelf(), hr = HighPass();
   double peak = 0, square = 0;
   for (int i = 0; i < n; ++i) {
-    const double l = d[2 * i], r = d[2 * i + 1];
+    const double l = clip.Sample(i, 0), r = clip.Sample(i, 1);
     peak = std::max({peak, std::fabs(l), std::fabs(r)});
     square += l * l + r * r;
     const double kl = hl(sl(l)), kr = hr(sr(r));

@@ -12,6 +12,7 @@
 #include "audio/synth/SoundEffects.h"
 #include "log/Mydebug.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/WavFile.h"
 
 namespace {
@@ -89,7 +90,7 @@ std::vector<Maker> Makers() {
   using E = SoundEffects;
   using L = ClipLibrary;
   std::vector<Maker> m;
-  // Longest first, so that the threads finish together.
+  // Longest first, so that Build's threads finish together.
   m.push_back({L::FIREWORKS_MUSIC, [] { return MusicTrack::Render(FireworksTune()); }});
   m.push_back({L::MenuMusicName(1), [] { return MusicTrack::Render(HarbourLights()); }});
   m.push_back({L::MenuMusicName(0), [] { return MusicTrack::Render(MorningGarden()); }});
@@ -147,6 +148,31 @@ ClipLibrary ClipLibrary::Build(const std::string& overrideDir, int threads) {
   lib.generationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Mydebug::LogFormat("Sound library: {0} clips in {1:0.000} s", static_cast<int>(lib.clips.size()), lib.generationSeconds);
   return lib;
+}
+
+ClipLibrary ClipLibrary::Deferred(const std::string& overrideDir) {
+  ClipLibrary lib;
+  for (Maker& m : Makers()) {
+    auto make = [maker = m, overrideDir] { return MakeOne(maker, overrideDir); };
+    lib.clips.push_back(AudioClip::Deferred(m.Name, std::move(make)));
+  }
+  for (const AudioClipPtr& c : lib.MenuMusic()) AudioClipLoader::Shared().UnloadWhenUnused(c);
+  AudioClipLoader::Shared().UnloadWhenUnused(lib.Get(FIREWORKS_MUSIC));
+  return lib;
+}
+
+bool ClipLibrary::IsMusic(const AudioClip& clip) {
+  return clip.GetName() == FIREWORKS_MUSIC || clip.GetName().rfind("menu_music_", 0) == 0;
+}
+
+void ClipLibrary::LoadEffects() const {
+  // Makers() lists the longest first.
+  for (auto c = clips.rbegin(); c != clips.rend(); ++c)
+    if (!IsMusic(**c)) (*c)->LoadAudioData();
+}
+
+void ClipLibrary::LoadFireworksMusic() const {
+  if (AudioClipPtr c = Get(FIREWORKS_MUSIC)) c->LoadAudioData();
 }
 
 AudioClipPtr ClipLibrary::Get(const std::string& name) const {

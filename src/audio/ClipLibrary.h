@@ -1,6 +1,9 @@
-// ClipLibrary: every sound of the game, synthesised at start-up on a few threads: the button, token and
-// end-of-game effects, the fireworks (launches, bursts, background loop, tune) and the menu music. A WAV
-// file named after a clip ("<name>.wav") in the override folder replaces the synthesised clip.
+// ClipLibrary: every sound of the game: the button, token and end-of-game effects, the fireworks
+// (launches, bursts, background loop, tune) and the menu music. A WAV file named after a clip
+// ("<name>.wav") in the override folder replaces the synthesised clip. Build makes everything at once
+// (tools, tests); Deferred gives the clips at once and makes their samples later, in the background
+// (AudioClipLoader): the game asks for the effects at start (LoadEffects); the music (a menu track, the
+// fireworks tune) is made when it is played and dropped again once nothing holds it.
 #pragma once
 
 #include <string>
@@ -27,6 +30,12 @@ class ClipLibrary {
   // Synthesises everything (threads: 0 = as many as the machine has, at most 8). overrideDir may be empty
   // (no overrides); the game passes OverrideFolder().
   static ClipLibrary Build(const std::string& overrideDir = "", int threads = 0);
+  // Every clip deferred; the music drops its samples once nothing holds it.
+  static ClipLibrary Deferred(const std::string& overrideDir = "");
+  // Asks for every clip but the music, those heard first (clicks, tokens) first.
+  void LoadEffects() const;
+  // Asks for the fireworks tune ahead of its use (the sound tour).
+  void LoadFireworksMusic() const;
   // The game's override folder: "sounds" in the assets folder.
   static std::string OverrideFolder();
 
@@ -44,6 +53,8 @@ class ClipLibrary {
   static std::string MenuMusicName(int i);
 
  private:
+  static bool IsMusic(const AudioClip& clip);
+
   std::vector<AudioClipPtr> clips;
   double generationSeconds = 0;
 };

@@ -1,7 +1,8 @@
 // FireworksSoundManager: the sound of a fireworks effect. While its object is active it keeps a looping
 // background sound and the fireworks tune running through the sound-effect pool; each frame it plays a
 // random launch sound when particles appeared and a random burst sound when particles went, at most one
-// of each per frame, and moves the emitter to the launch point.
+// of each per frame, and moves the emitter to the launch point. A loop whose samples are not made yet
+// is asked for and starts as soon as it is ready.
 #pragma once
 
 #include <vector>
@@ -34,4 +35,8 @@ class FireworksSoundManager : public CommonBehaviour {
 
  private:
   void PlayRandomClip(const std::vector<AudioClipPtr>& clips) const;
+  static bool Ready(const AudioClipPtr& clip);
+  void StartLoops(bool loop, bool music);
+
+  bool loopWaiting = false, musicWaiting = false;
 };

@@ -48,8 +48,7 @@ void MusicManager::Play(const AudioClipPtr& clip, bool loop, float startTime) {
   au->SetVolume(volume);
   au->SetLoop(loop);
   au->SetTime(startTime);
-  au->Play();
-  au->SetTime(startTime);
+  StartAt(startTime);
   ClipMetaData& meta = ExistingClips[clip];
   meta.Loop = loop;
   meta.Time = startTime;
@@ -59,16 +58,29 @@ void MusicManager::Play(const AudioClipPtr& clip, bool loop, float startTime) {
 
 void MusicManager::Pause() {
   if (!au || !au->clip()) return;
-  ExistingClips[au->clip()].Time = au->time();
+  if (!waitingForClip) ExistingClips[au->clip()].Time = au->time();  // a track not heard yet keeps its place
+  waitingForClip = false;
   au->Stop();
   au->SetClip(nullptr);
 }
 
 void MusicManager::Stop() {
   if (!au || !au->clip()) return;
+  waitingForClip = false;
   ExistingClips[au->clip()].Time = 0;
   au->Stop();
   au->SetClip(nullptr);
+}
+
+void MusicManager::StartAt(float time) {
+  au->Play();
+  au->SetTime(time);
+  waitingForClip = !au->clip()->IsLoaded();
+}
+
+void MusicManager::Update() {
+  if (!waitingForClip || !au || !au->clip() || !au->clip()->IsLoaded()) return;
+  StartAt(ExistingClips[au->clip()].Time);
 }
 
 void MusicManager::Resume() {
@@ -90,8 +102,7 @@ void MusicManager::Resume(const AudioClipPtr& clip) {
   au->SetClip(clip);
   au->SetVolume(volume);
   au->SetLoop(it->second.Loop);
-  au->Play();
-  au->SetTime(it->second.Time);
+  StartAt(it->second.Time);
   if (IsZeroVolume(volume)) Pause();
   lastPlayedAudioClip = clip;
 }

@@ -35,6 +35,7 @@ class MusicManager : public CommonBehaviour {
 
  private:
   float volume = 1;
+  bool waitingForClip = false;  // the source holds a track that was asked to play before it was made
 
  public:
   ~MusicManager() override;
@@ -58,8 +59,10 @@ class MusicManager : public CommonBehaviour {
   static bool IsZeroVolume(float v) { return v > -ZERO_VOLUME && v < ZERO_VOLUME; }
 
   void Awake() override;
+  void Update() override;
   void VisitReferences(ReferenceVisitor& v) override;
 
  private:
   const AudioClipPtr* Track(int index) const;
+  void StartAt(float time);
 };

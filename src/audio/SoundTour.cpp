@@ -9,6 +9,7 @@
 #include "audio/FireworksSoundManager.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -134,7 +135,11 @@ SoundTour* BuildSoundTour(const ClipLibrary& lib, bool withListener) {
 
 int RunSoundTour(const EngineOptions& options, const std::string& soundsDir) {
   try {
-    ClipLibrary lib = ClipLibrary::Build(soundsDir);
+    // As the game holds its sounds: made in the background, the music when it is played.
+    ClipLibrary lib = ClipLibrary::Deferred(soundsDir);
+    const AudioClipLoader::StopAtEnd stopLoader;
+    lib.LoadEffects();
+    lib.LoadFireworksMusic();
     Engine engine(options);
     engine.SetClearColor({0.06f, 0.08f, 0.12f, 1});
     BuildSoundTour(lib);

@@ -133,6 +133,8 @@ void GameController::ResetTableUIAndShowGameState() {
   if (AI) AI->Cancel();
   AI = Application::hasRandomSeed() ? std::make_unique<VornAI>(gameState, Application::randomSeed())
                                     : std::make_unique<VornAI>(gameState);
+  // The computer thinks on every core but one (the frames keep theirs); its moves stay the same.
+  AI->BackgroundSearchWorkers = VornAI::DefaultSearchWorkers();
   ShowHumanAvatarOnHUD1();
   RefreshPlayer2TypeButtonImage();
 

@@ -8,6 +8,16 @@
 #include "ai/VornAI.h"
 #include "model/VornGameState.h"
 
+// Defined in a build with a sanitizer.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VORN_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VORN_SANITIZED 1
+#endif
+
 // A position on an n-board with the given tokens (in order) and player to move.
 inline VornGameState MakeState(int n, const std::vector<FMove>& moves, uint8_t actPlayer) {
   VornGameState s(n);

@@ -1,8 +1,9 @@
-// What a search costs besides time: no allocation per node beyond the candidate list (counted by this
-// test program's operator new), and the search benchmark's results, which must be the same on every run
+// What a search costs besides time: no allocation per node (counted by this test program's operator
+// new, on every thread), also when the root moves are shared out among threads, and the search benchmark's results, which must be the same on every run
 // of the same build.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -10,24 +11,16 @@
 #include "AITestSupport.h"
 #include "ai/SearchBench.h"
 
-// The sanitizers bring their own operator new; under them the count is not taken.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VORN_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VORN_SANITIZED 1
-#endif
+// The sanitizers bring their own operator new; under them (VORN_SANITIZED) the count is not taken.
 
 namespace {
-thread_local bool countAllocations = false;
-thread_local long long allocations = 0;
+std::atomic<bool> countAllocations{false};
+std::atomic<long long> allocations{0};
 }  // namespace
 
 #ifndef VORN_SANITIZED
 void* operator new(std::size_t size) {
-  if (countAllocations) ++allocations;
+  if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -35,16 +28,18 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
-TEST(SearchResources, NoAllocationPerNodeBeyondTheCandidateList) {
+TEST(SearchResources, NoAllocationPerNode) {
 #ifdef VORN_SANITIZED
   GTEST_SKIP() << "allocations are not counted under a sanitizer";
 #endif
   std::mt19937 gen(41);
-  const struct { int size, tokens, depth; } cases[] = {{15, 14, 4}, {15, 30, 4}, {19, 45, 4}, {9, 20, 4}, {15, 20, 6}};
+  const struct { int size, tokens, depth, workers; } cases[] = {
+      {15, 14, 4, 1}, {15, 30, 4, 1}, {19, 45, 4, 1}, {9, 20, 4, 1}, {15, 20, 6, 1}, {15, 30, 6, 4}, {15, 20, 6, 3}};
   for (const auto& c : cases) {
     const VornGameState s = RandomPosition(gen, c.size, c.tokens);
     TestVornAI ai(s, 3);
     ai.SetMaxTurnsOverride(c.depth);
+    ai.SearchWorkers = c.workers;
     // The first search meets the regions and fills the scratch; the second one is counted.
     const FMove first = ai.GetMoveWithNth(s, 1, 1, true, nullptr);
     allocations = 0;
@@ -52,14 +47,14 @@ TEST(SearchResources, NoAllocationPerNodeBeyondTheCandidateList) {
     const FMove second = ai.GetMoveWithNth(s, 1, 1, true, nullptr);
     countAllocations = false;
     ASSERT_EQ(first, second);
-    const long long lists = ai.debug_counterGetPossibleMoves.load();
-    const long long nodes = lists + ai.debug_counterGetStateValue.load();
+    const long long nodes = ai.debug_counterGetPossibleMoves.load() + ai.debug_counterGetStateValue.load();
     ASSERT_GT(nodes, 200) << c.size << "/" << c.tokens;
-    // One allocation per candidate list, and a few per request (the copy of the state, the list of
-    // moves found, the scratch of the published interest).
-    EXPECT_GE(allocations, lists);
-    EXPECT_LE(allocations - lists, 64) << c.size << "/" << c.tokens << ": " << allocations << " allocations, " << nodes
-                                       << " nodes";
+    // A few per request: the copy of the state, the lists of moves found and of the root's candidates,
+    // the scratch of the published interest; with helpers, per shared pass their threads and copies
+    // (and a helper's lists grow the first time it reaches a ply).
+    EXPECT_LE(allocations.load(), 48 + 64 * c.workers)
+        << c.size << "/" << c.tokens << "/" << c.workers << ": " << allocations.load() << " allocations, " << nodes
+        << " nodes";
   }
 }
 

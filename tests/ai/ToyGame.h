@@ -6,6 +6,10 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "ai/BaseAI.h"
@@ -67,6 +71,10 @@ class ToyAI : public BaseAI<int, ToyState> {
   }
   int GetStateScore(ToyState& s, int, int turn) override {
     ScoredNodes.push_back({s.Path, turn});
+    if (SplitAllowed) {
+      std::lock_guard<std::mutex> hold(ScoringThreadsLock);
+      ScoringThreads.insert(std::this_thread::get_id());
+    }
     if (OnScore) OnScore();
     const ToyNode* n = Find(s.Path);
     return n ? n->Score : 0;
@@ -95,6 +103,26 @@ class ToyAI : public BaseAI<int, ToyState> {
   int GetMaxTurns(int, ToyState&) override { return Depth; }
 
   using BaseAI::getBestMoveStartTime;
+
+  // With SplitAllowed (and SearchWorkers above 1) the root moves are shared out among helpers, each a
+  // ToyAI over the same tree; the threads that scored are collected.
+  bool SplitAllowed = false;
+  // Called at every scoring by the helpers (each gets a copy when it is made).
+  std::function<void()> HelperOnScore;
+  static inline std::mutex ScoringThreadsLock;
+  static inline std::set<std::thread::id> ScoringThreads;
+
+ protected:
+  std::unique_ptr<BaseAI> CreateSearchHelper(const ToyState&) override {
+    auto helper = std::make_unique<ToyAI>();
+    helper->Root = Root;
+    helper->Depth = Depth;
+    helper->SplitAllowed = SplitAllowed;
+    helper->HurryRule = HurryRule;
+    helper->OnScore = HelperOnScore;
+    return helper;
+  }
+  bool SplitRootAllowed(int, const ToyState&) override { return SplitAllowed; }
 };
 
 // A leaf with a score.

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int SR = AudioMixer::SAMPLE_RATE;
+// Clips hold 16-bit samples: levels come back within one step of the float they were made from.
+constexpr float STEP = 1.0f / AudioClip::FULL_SCALE;
 
 AudioClipPtr Constant(float value, float seconds) {
   return AudioClip::FromMono("dc", std::vector<float>(static_cast<size_t>(seconds * SR), value));
@@ -58,12 +60,12 @@ TEST_F(MixerTest, PanLawKeepsPowerAndCentreIsUnity) {
     auto out = d.Render(1024);
     float l = out[2 * 1000], r = out[2 * 1000 + 1];  // past the first block's ramp
     SCOPED_TRACE(pan);
-    EXPECT_NEAR(l * l + r * r, 2 * 0.25f * 0.25f, 1e-5);
+    EXPECT_NEAR(l * l + r * r, 2 * 0.25f * 0.25f, STEP);
     float angle = (pan + 1) * std::numbers::pi_v<float> / 4;
-    EXPECT_NEAR(l, 0.25f * std::numbers::sqrt2_v<float> * std::cos(angle), 1e-5);
-    EXPECT_NEAR(r, 0.25f * std::numbers::sqrt2_v<float> * std::sin(angle), 1e-5);
+    EXPECT_NEAR(l, 0.25f * std::numbers::sqrt2_v<float> * std::cos(angle), STEP);
+    EXPECT_NEAR(r, 0.25f * std::numbers::sqrt2_v<float> * std::sin(angle), STEP);
     // Set before the start, the pan holds from the first block on (no sweep from the centre).
-    EXPECT_NEAR(out[2 * 200], l, 1e-5);
+    EXPECT_NEAR(out[2 * 200], l, STEP);
     EXPECT_NEAR(out[2 * 200 + 1], r, 1e-5);
   }
   float l, r;
@@ -92,9 +94,8 @@ TEST_F(MixerTest, LoopSeamRepeatsTheClipWithoutGap) {
   int v = Voice(clip, true);
   mixer.Play(v);
   auto out = device.Render(3 * len + 100);
-  const float* c = clip->GetData();
   float worst = 0;
-  for (int i = 0; i < 3 * len + 100; ++i) worst = std::max(worst, std::fabs(out[2 * i] - c[2 * (i % len)]));
+  for (int i = 0; i < 3 * len + 100; ++i) worst = std::max(worst, std::fabs(out[2 * i] - clip->Sample(i % len, 0)));
   EXPECT_LT(worst, 1e-5);
   EXPECT_TRUE(mixer.IsPlaying(v));
   EXPECT_NEAR(mixer.GetTime(v), 100.0f / SR, 1e-6);
@@ -117,7 +118,7 @@ TEST_F(MixerTest, MasterVolumeScalesTheMix) {
   EXPECT_FLOAT_EQ(mixer.GetMasterVolume(), 0.5f);
   mixer.Play(v);
   auto out = device.Render(1024);
-  EXPECT_NEAR(out[2 * 1000], 0.25f, 1e-6);
+  EXPECT_NEAR(out[2 * 1000], 0.25f, STEP);
   mixer.SetMasterVolume(0);
   out = device.Render(1024);
   EXPECT_NEAR(out[2 * 1000], 0, 1e-7);
@@ -200,14 +201,14 @@ TEST_F(MixerTest, OneShotsMixOnTopWithTheirOwnVolume) {
   mixer.PlayOneShot(v, shot, 0.5f);
   EXPECT_TRUE(mixer.IsPlaying(v));
   auto out = device.Render(1024);
-  EXPECT_NEAR(out[2 * 500], 0.25f, 1e-6);
+  EXPECT_NEAR(out[2 * 500], 0.25f, 2 * STEP);
   device.Advance(0.1);
   EXPECT_FALSE(mixer.IsPlaying(v));
 
   mixer.SetVolume(v, 0.5f);  // one-shots follow the voice's volume too
   mixer.PlayOneShot(v, shot, 1.0f);
   out = device.Render(1024);
-  EXPECT_NEAR(out[2 * 800], 0.05f, 1e-6);
+  EXPECT_NEAR(out[2 * 800], 0.05f, STEP);
   mixer.Pause(v);  // pausing ends one-shots
   EXPECT_FALSE(mixer.IsPlaying(v));
   device.Advance(0.01);
@@ -229,7 +230,7 @@ TEST_F(MixerTest, StopFadesOutAndSeekFadesIn) {
   mixer.Play(v);  // starting inside the clip fades in
   out = device.Render(AudioMixer::FADE_IN_FRAMES + 16);
   EXPECT_LT(out[0], 0.01f);
-  EXPECT_NEAR(out[2 * (AudioMixer::FADE_IN_FRAMES + 8)], 0.5f, 1e-6);
+  EXPECT_NEAR(out[2 * (AudioMixer::FADE_IN_FRAMES + 8)], 0.5f, STEP);
 }
 
 // A clip that begins above silence (a seamless loop, a WAV cut anywhere) fades in even from its start,
@@ -264,9 +265,9 @@ TEST_F(MixerTest, StartAboveSilenceFadesInStartInSilenceDoesNot) {
       EXPECT_LT(out[2], 0.01f);
       for (int i = 1; i < AudioMixer::FADE_IN_FRAMES; ++i) ASSERT_GE(out[2 * i], out[2 * i - 2]);
     } else {
-      EXPECT_FLOAT_EQ(out[2], 0.5f);
+      EXPECT_NEAR(out[2], 0.5f, STEP);
     }
-    EXPECT_FLOAT_EQ(out[2 * (AudioMixer::FADE_IN_FRAMES + 4)], 0.5f);
+    EXPECT_NEAR(out[2 * (AudioMixer::FADE_IN_FRAMES + 4)], 0.5f, STEP);
   }
 }
 
@@ -277,7 +278,7 @@ TEST_F(MixerTest, EndAboveSilenceFadesOut) {
   int v = Voice(Constant(0.5f, 0.01f));  // 480 frames
   mixer.Play(v);
   auto out = device.Render(480 + AudioMixer::FADE_OUT_FRAMES + 16);
-  EXPECT_FLOAT_EQ(out[2 * 479], 0.5f);
+  EXPECT_NEAR(out[2 * 479], 0.5f, STEP);
   EXPECT_GT(out[2 * 481], 0.49f);  // no step down
   for (int i = 481; i < 480 + AudioMixer::FADE_OUT_FRAMES; ++i) ASSERT_LE(out[2 * i], out[2 * i - 2]);
   for (int i = 481; i < 480 + AudioMixer::FADE_OUT_FRAMES; ++i) ASSERT_LT(out[2 * i - 2] - out[2 * i], 0.01f);

@@ -85,7 +85,7 @@ TEST_F(AudioSourceTest, ListenerVolumeIsTheMasterVolume) {
   src->Play();
   AudioListener::SetVolume(0.5f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
-  EXPECT_NEAR(AudioTestScene::Level(), 0.1f, 1e-5);
+  EXPECT_NEAR(AudioTestScene::Level(), 0.1f, AudioTestScene::LEVEL_TOLERANCE);
   AudioListener::SetVolume(3);  // clamped
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
 }

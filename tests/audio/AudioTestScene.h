@@ -23,6 +23,9 @@ struct AudioTestScene {
     AudioSystem::Reset();
   }
 
+  // Clips hold 16-bit samples: a mix of a few comes back within this of the float levels they were made of.
+  static constexpr float LEVEL_TOLERANCE = 2.0f / AudioClip::FULL_SCALE;
+
   static AudioClipPtr Clip(const std::string& name, float seconds, float level = 0.1f) {
     return AudioClip::FromMono(name, std::vector<float>(static_cast<size_t>(seconds * AudioClip::FREQUENCY), level));
   }

@@ -13,6 +13,7 @@
 #include "audio/ClipLevels.h"
 #include "audio/ClipLibrary.h"
 #include "log/LogCapture.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/WavFile.h"
 
 namespace {
@@ -27,11 +28,10 @@ struct Steps {
   float inside = 0, seam = 0;
 };
 Steps MeasureSteps(const AudioClip& c, int channel) {
-  const float* d = c.GetData();
   const int n = c.GetSamples();
   Steps s;
-  for (int i = 1; i < n; ++i) s.inside = std::max(s.inside, std::fabs(d[2 * i + channel] - d[2 * (i - 1) + channel]));
-  s.seam = std::fabs(d[channel] - d[2 * (n - 1) + channel]);
+  for (int i = 1; i < n; ++i) s.inside = std::max(s.inside, std::fabs(c.Sample(i, channel) - c.Sample(i - 1, channel)));
+  s.seam = std::fabs(c.Sample(0, channel) - c.Sample(n - 1, channel));
   return s;
 }
 
@@ -52,10 +52,36 @@ TEST(ClipLibraryTest, EveryClipIsThereAudibleAndBelowFullScale) {
     EXPECT_GT(c->GetSamples(), 0);
     EXPECT_GT(c->PeakLevel(), 0.2f);
     EXPECT_LE(c->PeakLevel(), 0.7f);  // headroom for mixing
-    for (float v : c->GetInterleaved()) ASSERT_TRUE(std::isfinite(v));
+    for (float v : c->ToInterleavedFloat()) ASSERT_TRUE(std::isfinite(v));
   }
   EXPECT_EQ(Library().MenuMusic().size(), 3u);
   EXPECT_EQ(Library().FireworksBursts().size(), 4u);
+}
+
+// The game's library: every clip at once without samples; the effects made on request (the same samples
+// as the whole build), the music left until it is played.
+TEST(ClipLibraryTest, DeferredLibraryMakesTheEffectsAndLeavesTheMusic) {
+  const ClipLibrary& built = Library();
+  ClipLibrary lib = ClipLibrary::Deferred();
+  ASSERT_EQ(lib.All().size(), built.All().size());
+  for (auto& c : lib.All()) EXPECT_EQ(c->loadState(), AudioDataLoadState::Unloaded) << c->GetName();
+  lib.LoadEffects();
+  AudioClipLoader::Shared().Finish();
+  for (auto& c : lib.All()) {
+    SCOPED_TRACE(c->GetName());
+    const bool music = c->GetName() == ClipLibrary::FIREWORKS_MUSIC || c->GetName().rfind("menu_music_", 0) == 0;
+    EXPECT_EQ(c->IsLoaded(), !music);
+    if (music) continue;
+    const AudioClipPtr same = built.Get(c->GetName());
+    ASSERT_EQ(c->GetSamples(), same->GetSamples());
+    ASSERT_EQ(c->GetChannels(), same->GetChannels());
+    EXPECT_TRUE(std::equal(c->GetPcm(), c->GetPcm() + c->GetSamples() * c->GetChannels(), same->GetPcm()));
+  }
+  lib.LoadFireworksMusic();
+  AudioClipLoader::Shared().Finish();
+  const AudioClipPtr tune = lib.Get(ClipLibrary::FIREWORKS_MUSIC), same = built.Get(ClipLibrary::FIREWORKS_MUSIC);
+  ASSERT_EQ(tune->GetSamples(), same->GetSamples());
+  EXPECT_TRUE(std::equal(tune->GetPcm(), tune->GetPcm() + 2 * tune->GetSamples(), same->GetPcm()));
 }
 
 TEST(ClipLibraryTest, UnknownNameIsLoggedAndEmpty) {
@@ -69,7 +95,7 @@ TEST(ClipLibraryTest, ShortEffectsStartAndEndInSilence) {
   for (auto& c : Library().All()) {
     if (c->GetLength() > 5) continue;
     SCOPED_TRACE(c->GetName());
-    const auto& d = c->GetInterleaved();
+    const std::vector<float> d = c->ToInterleavedFloat();
     EXPECT_LT(std::fabs(d[0]), 0.01f);
     EXPECT_LT(std::fabs(d[d.size() - 1]), 0.01f);
   }
@@ -91,7 +117,7 @@ TEST(ClipLibraryTest, MusicIsLongAndLoopsWithoutSeam) {
     }
     // Not silent at the seam either: the end's sound carries over into the start.
     float around = 0;
-    const auto& d = c->GetInterleaved();
+    const std::vector<float> d = c->ToInterleavedFloat();
     for (int i = 0; i < 480; ++i) around = std::max(around, std::fabs(d[2 * i]));
     EXPECT_GT(around, 0.005f);
   }
@@ -133,10 +159,9 @@ TEST(ClipLibraryTest, WavWrittenAndReadBackMatches) {
   AudioClipPtr back = WavFile::Load(path, "back");
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(back->GetSamples(), c->GetSamples());
-  float worst = 0;
-  for (size_t i = 0; i < c->GetInterleaved().size(); ++i)
-    worst = std::max(worst, std::fabs(back->GetInterleaved()[i] - c->GetInterleaved()[i]));
-  EXPECT_LT(worst, 1.0f / 16384);
+  // 16-bit samples go to the file and come back as they were.
+  for (int i = 0; i < c->GetSamples(); ++i)
+    for (int ch = 0; ch < 2; ++ch) ASSERT_EQ(back->Pcm(i, ch), c->Pcm(i, ch)) << i;
 
   // A WAV in the override folder replaces the synthesised clip of that name.
   std::filesystem::rename(path, dir / (std::string(ClipLibrary::BUTTON_CLICK) + ".wav"));
@@ -168,7 +193,8 @@ TEST(ClipLibraryTest, FloatWavLoadsWithNonFiniteSamplesSilenced) {
   ASSERT_NE(c, nullptr);
   ASSERT_EQ(c->GetSamples(), 3);
   const float expected[] = {0.5f, -0.25f, 0, 0, 0, 0.125f};
-  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(c->GetInterleaved()[i], expected[i]) << i;
+  const std::vector<float> got = c->ToInterleavedFloat();
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], expected[i], 0.5f / AudioClip::FULL_SCALE) << i;
 }
 
 TEST(ClipLibraryTest, UnreadableFilesAreReported) {

@@ -9,6 +9,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "log/LogCapture.h"
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/scene/RectTransform.h"
 
 namespace {
@@ -98,18 +99,18 @@ TEST_F(FireworksSoundManagerTest, ParticleCountChangesPlayOneSoundPerFrame) {
   fireworksObject->SetActive(true);
   EXPECT_NEAR(Frame(), 0, 1e-6);
   particles->Emit(9);
-  EXPECT_NEAR(Frame(), 0.2f * 0.5f, 1e-5);  // many appeared: one launch sound at Volume
-  EXPECT_NEAR(Frame(), 0.1f, 1e-5);         // unchanged: nothing new
+  EXPECT_NEAR(Frame(), 0.2f * 0.5f, AudioTestScene::LEVEL_TOLERANCE);  // many appeared: one launch sound at Volume
+  EXPECT_NEAR(Frame(), 0.1f, AudioTestScene::LEVEL_TOLERANCE);         // unchanged: nothing new
   particles->Simulate(0.6f);
   particles->Emit(3);
-  EXPECT_NEAR(Frame(), 0.2f, 1e-5);  // 12 now: another launch
+  EXPECT_NEAR(Frame(), 0.2f, AudioTestScene::LEVEL_TOLERANCE);  // 12 now: another launch
   particles->Simulate(0.5f);         // the first nine die
   ASSERT_EQ(particles->particleCount(), 3);
-  EXPECT_NEAR(Frame(), 0.2f + 0.2f, 1e-5);  // one burst sound
+  EXPECT_NEAR(Frame(), 0.2f + 0.2f, AudioTestScene::LEVEL_TOLERANCE);  // one burst sound
   particles->Simulate(0.6f);                // the other three die...
   particles->Emit(3);                       // ...and three new ones come: the same total
   ASSERT_EQ(particles->particleCount(), 3);
-  EXPECT_NEAR(Frame(), 0.4f, 1e-5);  // no sound
+  EXPECT_NEAR(Frame(), 0.4f, AudioTestScene::LEVEL_TOLERANCE);  // no sound
 }
 
 TEST_F(FireworksSoundManagerTest, EachLaunchDrawsOneOfAllItsClips) {
@@ -151,6 +152,33 @@ TEST_F(FireworksSoundManagerTest, MissingClipsAreReportedAndIgnored) {
   particles->Emit(5);
   f->Update();  // no launch sounds: nothing
   EXPECT_EQ(pool->AudioSources.size(), 1u);
+}
+
+// Loops made on demand: both asked for at once, each started as soon as it is ready, on a source of its
+// own (a refused start would leave its source free for the other loop to take).
+TEST_F(FireworksSoundManagerTest, LoopsNotMadeYetStartEachWhenReady) {
+  AudioClipLoader& loader = AudioClipLoader::Shared();
+  loader.SetThreads(0);
+  fireworks->LoopSound = loop = AudioClip::Deferred("loop", [] { return AudioTestScene::Clip("loop", 5, 0); });
+  fireworks->Music = tune = AudioClip::Deferred("tune", [] { return AudioTestScene::Clip("tune", 5, 0); });
+  fireworksObject->SetActive(true);
+  EXPECT_EQ(loop->loadState(), AudioDataLoadState::Loading);
+  EXPECT_EQ(tune->loadState(), AudioDataLoadState::Loading);
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
+  loader.Update();  // makes one of the two
+  fireworks->Update();
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 1);
+  loader.Finish();
+  fireworks->Update();
+  EXPECT_EQ(SourcesWith(loop), 1);
+  EXPECT_EQ(SourcesWith(tune), 1);
+
+  fireworksObject->SetActive(false);
+  EXPECT_EQ(SourcesWith(loop) + SourcesWith(tune), 0);
+  fireworksObject->SetActive(true);  // ready now: started at once
+  EXPECT_EQ(SourcesWith(loop), 1);
+  EXPECT_EQ(SourcesWith(tune), 1);
+  loader.SetThreads(AudioClipLoader::DEFAULT_THREADS);
 }
 
 }  // namespace

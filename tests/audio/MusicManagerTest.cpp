@@ -1,11 +1,13 @@
 // The music player: remembered positions and loop flags, pause and resume, stop, the zero-volume rule.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 
 #include "AudioTestScene.h"
 #include "audio/MusicManager.h"
 #include "log/LogCapture.h"
+#include "platform/audio/AudioClipLoader.h"
 
 namespace {
 
@@ -139,6 +141,45 @@ TEST_F(MusicManagerTest, InvalidIndicesAndEmptyClipsAreIgnored) {
   music->Stop();
   EXPECT_FALSE(music->IsPlaying());
   EXPECT_TRUE(music->ExistingClips.empty());
+}
+
+// A track made on demand (the game's menu music): asked for when played, started at its place once
+// made, its place kept by a pause before that, dropped while paused and made again for the next resume.
+TEST_F(MusicManagerTest, ATrackNotMadeYetStartsAtItsPlaceWhenReady) {
+  AudioClipLoader& loader = AudioClipLoader::Shared();
+  loader.SetThreads(0);  // made in Finish, on this thread: no timing in the test
+  std::atomic<int> made{0};
+  AudioClipPtr deferred =
+      AudioClip::Deferred("deferred", [&made] { return ++made, AudioTestScene::Clip("made", 60, 0.25f); });
+  loader.UnloadWhenUnused(deferred);
+  music->MusicAudioList = {deferred};
+
+  music->Play(0, true, 10);
+  EXPECT_FALSE(music->IsPlaying());
+  music->Pause();  // before it was heard: its place stays
+  EXPECT_NEAR(music->ExistingClips.at(deferred).Time, 10.0f, 1e-3);
+  music->Resume(0);
+  loader.Finish();
+  EXPECT_FALSE(music->IsPlaying());  // ready, but not started before the player's next frame
+  music->Update();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_NEAR(source->time(), 10.0f, 1e-3);
+  EXPECT_TRUE(source->loop());
+  EXPECT_GT(AudioTestScene::Level(), 0.2f);
+  AudioTestScene::Run(1);
+  music->Pause();
+  EXPECT_NEAR(music->ExistingClips.at(deferred).Time, 11.0f, 0.02f);
+  AudioTestScene::Run(0.1);  // the audio thread lets go of it
+  loader.Update();
+  EXPECT_EQ(deferred->loadState(), AudioDataLoadState::Unloaded);
+
+  music->Resume(0);
+  loader.Finish();
+  music->Update();
+  EXPECT_EQ(made, 2);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_NEAR(source->time(), 11.0f, 0.02f);
+  loader.SetThreads(AudioClipLoader::DEFAULT_THREADS);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(SoundManagerTest, OneShotsWithTheSamePanAndPitchShareASource) {
   manager->Play(click);
   manager->Play(click);
   EXPECT_EQ(PoolSize(), 1);
-  EXPECT_NEAR(AudioTestScene::Level(), 0.3f, 1e-5);  // all three sound at once
+  EXPECT_NEAR(AudioTestScene::Level(), 0.3f, AudioTestScene::LEVEL_TOLERANCE);  // all three sound at once
 
   manager->Play(token, 1, 0, 1.25992f);  // player 2's token
   ASSERT_EQ(PoolSize(), 2);
@@ -137,7 +137,7 @@ TEST_F(SoundManagerTest, OneShotOnAPausedDedicatedSourceIsHeard) {
   EXPECT_TRUE(Active(0));
   EXPECT_TRUE(Source(0)->isPlaying());
   EXPECT_TRUE(Source(0)->isPaused());
-  EXPECT_NEAR(AudioTestScene::Level(), 0.1f, 1e-5);  // the click alone
+  EXPECT_NEAR(AudioTestScene::Level(), 0.1f, AudioTestScene::LEVEL_TOLERANCE);  // the click alone
   manager->PlayDedicated(loopA, 1, true);  // the source is busy while the click sounds
   ASSERT_EQ(PoolSize(), 2);
   EXPECT_EQ(Source(0)->clip(), tune);

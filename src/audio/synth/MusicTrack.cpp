@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "audio/synth/Instruments.h"
@@ -176,20 +178,137 @@ class Composer {
   std::vector<int> scale;
 };
 
+using Note = std::shared_ptr<const std::vector<float>>;
+using NoteMaker = std::function<std::vector<float>()>;
+
 // The progression repeats, so most notes recur with the same pitch, length and strength: each is
-// rendered once per track.
+// rendered once per rendering of the track, when it first sounds, and let go after its last use.
 class NoteCache {
  public:
-  template <class Make>
-  const std::vector<float>& Get(int voice, int pitch, float seconds, float velocity, Make make) {
-    auto key = std::make_tuple(voice, pitch, static_cast<int>(seconds * 1000), static_cast<int>(velocity * 1000));
+  using Key = std::tuple<int, int, int, int>;
+  static Key KeyOf(int voice, int pitch, float seconds, float velocity) {
+    return {voice, pitch, static_cast<int>(seconds * 1000), static_cast<int>(velocity * 1000)};
+  }
+  // The first placement of a key makes its note, as if the note were made where it is first placed.
+  void CountUse(const Key& key, const NoteMaker& make) {
+    Entry& e = notes[key];
+    if (e.Placed++ == 0) e.Make = make;
+  }
+  // Every note is to be used again from the start (a second rendering).
+  void Rewind() {
+    for (auto& [key, e] : notes) {
+      e.Uses = e.Placed;
+      e.Samples.reset();
+    }
+  }
+  Note Acquire(const Key& key) {
+    Entry& e = notes[key];
+    if (!e.Samples) e.Samples = std::make_shared<const std::vector<float>>(e.Make());
+    return e.Samples;
+  }
+  void Release(const Key& key) {
     auto it = notes.find(key);
-    if (it == notes.end()) it = notes.emplace(key, make()).first;
-    return it->second;
+    if (it != notes.end() && --it->second.Uses <= 0) it->second.Samples.reset();
   }
 
  private:
-  std::map<std::tuple<int, int, int, int>, std::vector<float>> notes;
+  struct Entry {
+    NoteMaker Make;
+    Note Samples;
+    int Placed = 0, Uses = 0;
+  };
+  std::map<Key, Entry> notes;
+};
+
+// A note placed in the track. Its samples are made when the rendering reaches its start and let go once
+// it has passed its end, so only the notes that sound at a moment are held.
+struct Placement {
+  int Start;  // frame
+  float Gain, Pan, SendGain;
+  NoteMaker Make;
+  bool Cached;
+  NoteCache::Key Key;
+  Note Samples;
+  bool Done = false;
+};
+
+// The arrangement rendered block by block: each block's notes in the order they were placed, the room
+// on their send, then the block folded into the loop (what rings past the loop's end sounds at its
+// start). Per sample this adds exactly what placing every note into whole-track buffers would, in the
+// same order, so the track is the same. The loudest sample is known only at the end, so the track is
+// rendered twice: once to find it (keeping only the loop's head, where the tail folds in), once to
+// write the 16-bit samples. That holds the finished loop and a few seconds, not the track in float twice.
+class BlockRenderer {
+ public:
+  static constexpr int BLOCK = 4096;
+
+  // The tail past the loop is at most one loop long.
+  BlockRenderer(int loopFrames, int totalFrames)
+      : loop(loopFrames), total(std::min(totalFrames, 2 * loopFrames)), head(total - loopFrames) {}
+
+  void Place(Placement p) {
+    if (p.Cached) cache.CountUse(p.Key, p.Make);
+    placed.push_back(std::move(p));
+  }
+
+  // The loop as interleaved 16-bit stereo, its loudest sample at `peak`.
+  std::vector<int16_t> Render(float reverbWet, float peak) {
+    std::vector<float> start(2 * static_cast<size_t>(head));
+    const long long headEnd = 2LL * head, loopEnd = 2LL * loop;
+    float loudest = 0;
+    Pass(reverbWet, total, [&](long long at, float v) {
+      if (at < headEnd) start[at] = v;
+      else if (at < loopEnd) loudest = std::max(loudest, std::fabs(v));
+      else start[at - loopEnd] += v;
+    });
+    for (float v : start) loudest = std::max(loudest, std::fabs(v));
+    const float gain = loudest > 0 ? peak / loudest : 1.0f;
+    std::vector<int16_t> pcm(2 * static_cast<size_t>(loop));
+    for (size_t i = 0; i < start.size(); ++i) pcm[i] = AudioClip::ToPcm(start[i] * gain);
+    start = {};
+    Pass(reverbWet, loop, [&](long long at, float v) {
+      if (at >= headEnd) pcm[at] = AudioClip::ToPcm(v * gain);
+    });
+    return pcm;
+  }
+
+ private:
+  // Renders frames [0, frames) and hands every sample to `sink` with its index.
+  template <class Sink>
+  void Pass(float reverbWet, int frames, Sink sink) {
+    for (Placement& p : placed) {
+      p.Done = false;
+      p.Samples.reset();
+    }
+    cache.Rewind();
+    Reverb room(SynthBuffer::RATE, 0.75f, 0.45f);
+    SynthBuffer dry = SynthBuffer::OfFrames(BLOCK), send = SynthBuffer::OfFrames(BLOCK);
+    for (int b0 = 0; b0 < frames; b0 += BLOCK) {
+      const int n = std::min(BLOCK, frames - b0);
+      dry.Clear();
+      send.Clear();
+      for (Placement& p : placed) {
+        if (p.Done || p.Start >= b0 + n) continue;
+        if (!p.Samples) p.Samples = p.Cached ? cache.Acquire(p.Key) : std::make_shared<const std::vector<float>>(p.Make());
+        dry.AddAt(*p.Samples, p.Start - b0, p.Gain, p.Pan);
+        if (p.SendGain > 0) send.AddAt(*p.Samples, p.Start - b0, p.Gain * p.SendGain, p.Pan);
+        if (p.Start + static_cast<int>(p.Samples->size()) <= b0 + n) Finish(p);
+      }
+      room.Process(send.Data(), dry.Data(), n, reverbWet);
+      const float* d = dry.Data();
+      for (int i = 0; i < 2 * n; ++i) sink(2LL * b0 + i, d[i]);
+    }
+  }
+
+  void Finish(Placement& p) {
+    p.Done = true;
+    p.Samples.reset();
+    if (p.Cached) cache.Release(p.Key);
+  }
+
+  int loop, total, head;
+  std::vector<Placement> placed;
+  NoteCache cache;
 };
 
 enum CachedVoice { PAD, BASS, LEAD, KICK };
@@ -219,15 +338,15 @@ float LeadGain(MusicStyle::LeadVoice voice) {
 AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
   const float beat = 60.0f / s.Bpm;
   const int loopFrames = SynthBuffer::ToFrames(s.LengthSeconds());
-  const double total = s.LengthSeconds() + TAIL_SECONDS;
-  SynthBuffer dry(total), send(total);
+  BlockRenderer track(loopFrames, SynthBuffer::ToFrames(s.LengthSeconds() + TAIL_SECONDS));
   Composer composer(s);
   Rng rng(s.Seed * 7919 + 13);
-  NoteCache cache;
 
-  auto place = [&](const std::vector<float>& note, float beatPos, float gain, float pan, float sendGain) {
-    dry.Add(note, beatPos * beat, gain, pan);
-    if (sendGain > 0) send.Add(note, beatPos * beat, gain * sendGain, pan);
+  auto place = [&](NoteMaker make, float beatPos, float gain, float pan, float sendGain) {
+    track.Place({SynthBuffer::ToFrames(beatPos * beat), gain, pan, sendGain, std::move(make), false, {}, nullptr});
+  };
+  auto placeCached = [&](NoteCache::Key key, NoteMaker make, float beatPos, float gain, float pan, float sendGain) {
+    track.Place({SynthBuffer::ToFrames(beatPos * beat), gain, pan, sendGain, std::move(make), true, key, nullptr});
   };
 
   for (int bar = 0; bar < s.Bars; ++bar) {
@@ -241,8 +360,8 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
       const float hold = s.BarsPerChord * 4 * beat - 0.3f;
       for (size_t i = 0; i < voicing.size(); ++i) {
         const float hz = Instruments::MidiToHz(static_cast<float>(voicing[i]));
-        place(cache.Get(PAD, voicing[i], hold, 0.8f, [&] { return Instruments::Pad(hz, hold, 0.8f); }), bar * 4.0f,
-              0.12f, -0.35f + 0.7f * i / std::max<size_t>(1, voicing.size() - 1), 0.9f);
+        placeCached(NoteCache::KeyOf(PAD, voicing[i], hold, 0.8f), [=] { return Instruments::Pad(hz, hold, 0.8f); },
+                    bar * 4.0f, 0.12f, -0.35f + 0.7f * i / std::max<size_t>(1, voicing.size() - 1), 0.9f);
       }
     }
     if (s.Arpeggio) {
@@ -253,17 +372,19 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
       for (int e = 0; e < 8; ++e) {
         int p = tones[ORDER[e] % tones.size()];
         float vel = (e % 2 == 0 ? 0.55f : 0.4f) + 0.05f * rng.Bipolar();
-        place(Instruments::Pluck(Instruments::MidiToHz(static_cast<float>(p)), 0.45f * beat, vel, 0.35f, rng.Next()),
-              bar * 4.0f + e * 0.5f, 0.22f, e % 2 == 0 ? -0.4f : 0.4f, 0.6f);
+        const float hz = Instruments::MidiToHz(static_cast<float>(p));
+        const uint64_t seed = rng.Next();
+        place([=] { return Instruments::Pluck(hz, 0.45f * beat, vel, 0.35f, seed); }, bar * 4.0f + e * 0.5f, 0.22f,
+              e % 2 == 0 ? -0.4f : 0.4f, 0.6f);
       }
     }
     if (s.Bass) {
       const int root = InOctave(chord.Root, 36);
       auto bass = [&](int pitch, float beats, float vel, float at) {
         const float hold = beats * beat;
-        place(cache.Get(BASS, pitch, hold, vel,
-                        [&] { return Instruments::Bass(Instruments::MidiToHz(static_cast<float>(pitch)), hold, vel); }),
-              bar * 4.0f + at, 0.42f, 0, 0.1f);
+        placeCached(NoteCache::KeyOf(BASS, pitch, hold, vel),
+                    [=] { return Instruments::Bass(Instruments::MidiToHz(static_cast<float>(pitch)), hold, vel); },
+                    bar * 4.0f + at, 0.42f, 0, 0.1f);
       };
       if (s.Drums) {
         bass(root, 1.3f, 0.9f, 0);
@@ -277,29 +398,27 @@ AudioClipPtr MusicTrack::Render(const MusicStyle& s) {
     }
     if (s.Drums) {
       for (int k = 0; k < 4; k += 2)
-        place(cache.Get(KICK, 0, 0, 0.8f, [] { return Instruments::Kick(0.8f); }), bar * 4.0f + k, 0.5f, 0, 0);
+        placeCached(NoteCache::KeyOf(KICK, 0, 0, 0.8f), [] { return Instruments::Kick(0.8f); }, bar * 4.0f + k, 0.5f, 0, 0);
       for (int e = 0; e < 8; ++e) {
         bool open = e == 7 && bar % 2 == 1;
         float vel = e % 2 == 0 ? 0.5f : 0.32f;
-        place(Instruments::Hat(vel, open ? 0.09f : 0.025f, rng.Next()), bar * 4.0f + e * 0.5f, 0.3f, 0.25f, 0.3f);
+        const uint64_t seed = rng.Next();
+        place([=] { return Instruments::Hat(vel, open ? 0.09f : 0.025f, seed); }, bar * 4.0f + e * 0.5f, 0.3f, 0.25f, 0.3f);
       }
     }
-    if (s.BellSparkle && bar % 2 == 0)
-      place(Instruments::Bell(Instruments::MidiToHz(static_cast<float>(voicing.back() + 24)), 0.5f), bar * 4.0f + 0.02f,
-            0.12f, 0.5f, 1.0f);
+    if (s.BellSparkle && bar % 2 == 0) {
+      const float hz = Instruments::MidiToHz(static_cast<float>(voicing.back() + 24));
+      place([=] { return Instruments::Bell(hz, 0.5f); }, bar * 4.0f + 0.02f, 0.12f, 0.5f, 1.0f);
+    }
   }
 
   for (const NoteEvent& n : composer.Melody()) {
     const float hold = n.Beats * beat * 0.92f;
     const float vel = std::round(n.Velocity * 20) / 20;  // a few strengths, so that repeats are shared
-    place(cache.Get(LEAD, n.Pitch, hold, vel,
-                    [&] { return LeadNote(s.Lead, Instruments::MidiToHz(static_cast<float>(n.Pitch)), hold, vel); }),
-          n.Beat, LeadGain(s.Lead), 0.1f, 0.8f);
+    const float hz = Instruments::MidiToHz(static_cast<float>(n.Pitch));
+    placeCached(NoteCache::KeyOf(LEAD, n.Pitch, hold, vel), [=, lead = s.Lead] { return LeadNote(lead, hz, hold, vel); },
+                n.Beat, LeadGain(s.Lead), 0.1f, 0.8f);
   }
 
-  Reverb room(SynthBuffer::RATE, 0.75f, 0.45f);
-  room.Process(send.Data(), dry.Data(), dry.Frames(), s.Reverb);
-  dry.FoldLoop(loopFrames);
-  dry.Normalize(PEAK);
-  return std::move(dry).ToClip(s.Name);
+  return AudioClip::FromPcm(s.Name, track.Render(s.Reverb, PEAK), 2);
 }

@@ -8,10 +8,13 @@
 SynthBuffer::SynthBuffer(double seconds) : data(2 * static_cast<size_t>(std::max(1, ToFrames(seconds))), 0.0f) {}
 
 void SynthBuffer::Add(const std::vector<float>& mono, double startSeconds, float gain, float pan) {
+  AddAt(mono, ToFrames(startSeconds), gain, pan);
+}
+
+void SynthBuffer::AddAt(const std::vector<float>& mono, int start, float gain, float pan) {
   float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * std::numbers::pi_v<float> / 4;
   float gl = gain * std::numbers::sqrt2_v<float> * std::cos(angle);
   float gr = gain * std::numbers::sqrt2_v<float> * std::sin(angle);
-  int start = ToFrames(startSeconds);
   int n = std::min(static_cast<int>(mono.size()), Frames() - start);
   for (int i = std::max(0, -start); i < n; ++i) {
     data[2 * (start + i)] += mono[i] * gl;
@@ -23,6 +26,8 @@ void SynthBuffer::Add(const SynthBuffer& other, float gain) {
   size_t n = std::min(data.size(), other.data.size());
   for (size_t i = 0; i < n; ++i) data[i] += other.data[i] * gain;
 }
+
+void SynthBuffer::Clear() { std::fill(data.begin(), data.end(), 0.0f); }
 
 void SynthBuffer::FoldLoop(int loopFrames) {
   for (size_t i = 2 * static_cast<size_t>(loopFrames); i < data.size(); ++i) data[i % (2 * loopFrames)] += data[i];
@@ -53,5 +58,7 @@ void SynthBuffer::Normalize(float peak) {
 }
 
 AudioClipPtr SynthBuffer::ToClip(const std::string& name) && {
-  return std::make_shared<AudioClip>(name, std::move(data));
+  auto clip = std::make_shared<AudioClip>(name, data);
+  data = {};
+  return clip;
 }

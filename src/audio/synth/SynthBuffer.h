@@ -13,13 +13,19 @@ class SynthBuffer {
   static constexpr int RATE = AudioClip::FREQUENCY;
 
   explicit SynthBuffer(double seconds);
+  // Takes interleaved stereo samples.
+  explicit SynthBuffer(std::vector<float> interleaved) : data(std::move(interleaved)) {}
+  static SynthBuffer OfFrames(int frames) { return SynthBuffer(std::vector<float>(2 * static_cast<size_t>(frames))); }
   int Frames() const { return static_cast<int>(data.size() / 2); }
   float* Data() { return data.data(); }
   static int ToFrames(double seconds) { return static_cast<int>(seconds * RATE + 0.5); }
 
   // Adds a mono signal at `startSeconds` with equal-power pan; what falls past the end is cut.
   void Add(const std::vector<float>& mono, double startSeconds, float gain, float pan = 0);
+  // The same at a frame, which may lie before the buffer's start (only the part inside is added).
+  void AddAt(const std::vector<float>& mono, int startFrame, float gain, float pan = 0);
   void Add(const SynthBuffer& other, float gain);
+  void Clear();
   // Everything from loopFrames on is added onto the start, then the buffer ends at loopFrames: the
   // notes still ringing when the loop ends sound on as it begins again.
   void FoldLoop(int loopFrames);

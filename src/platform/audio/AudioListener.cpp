@@ -12,8 +12,15 @@ float AudioListener::volume() { return AudioSystem::Get().Mixer().GetMasterVolum
 void AudioListener::SetVolume(float value) { AudioSystem::Get().Mixer().SetMasterVolume(value); }
 
 void AudioListener::Awake() {
-  if (!Application::isHeadless() && SDL_WasInit(SDL_INIT_VIDEO)) AudioSystem::Get().EnsureSdlDevice();
+  wantsDevice = !Application::isHeadless() && SDL_WasInit(SDL_INIT_VIDEO);
+  wokeAtFrame = Time::frameCount();
 }
 
 // Audio keeps running while game time is scaled down, so the unscaled step drives it.
-void AudioListener::Update() { AudioSystem::Get().Update(Time::unscaledDeltaTime(), Time::frameCount()); }
+void AudioListener::Update() {
+  if (wantsDevice && Time::frameCount() > wokeAtFrame + 1) {
+    wantsDevice = false;
+    AudioSystem::Get().EnsureSdlDevice();
+  }
+  AudioSystem::Get().Update(Time::unscaledDeltaTime(), Time::frameCount());
+}

@@ -75,6 +75,7 @@ void AudioMixer::SyncShadow(int voice) {
 
 void AudioMixer::Retain(const AudioClipPtr& clip) {
   clip->mixerUses.fetch_add(1, std::memory_order_relaxed);
+  if (clip->IsLoaded()) clip->usedSinceLoaded = true;
   if (!clip->retainedByMixer) {
     clip->retainedByMixer = true;
     retained.push_back(clip);
@@ -142,8 +143,17 @@ void AudioMixer::SetLoop(int voice, bool loop) {
   Send(CommandType::SetLoop, voice, loop ? 1.0f : 0.0f);
 }
 
+// A clip whose samples are not made yet is asked for and stays silent for this request.
+bool AudioMixer::Ready(const AudioClipPtr& clip) {
+  if (clip->IsLoaded()) return true;
+  clip->LoadAudioData(true);
+  if (clip->loadState() != AudioDataLoadState::Failed && clip->FirstSilentRequest())
+    Mydebug::LogFormat("Sound {0} is not ready yet; this request stays silent.", clip->GetName());
+  return false;
+}
+
 void AudioMixer::Play(int voice) {
-  if (voice < 0 || !control[voice].clip) return;
+  if (voice < 0 || !control[voice].clip || !Ready(control[voice].clip)) return;
   SyncShadow(voice);
   Control& c = control[voice];
   if (c.state == PlayState::Playing) c.time = 0;
@@ -204,7 +214,7 @@ bool AudioMixer::IsPlaying(int voice) const {
 bool AudioMixer::IsPaused(int voice) const { return GetState(voice) == PlayState::Paused; }
 
 void AudioMixer::PlayOneShot(int voice, AudioClipPtr clip, float volumeScale) {
-  if (voice < 0 || !clip || clip->GetSamples() == 0) return;
+  if (voice < 0 || !clip || !Ready(clip) || clip->GetSamples() == 0) return;
   SyncShadow(voice);
   Retain(clip);
   control[voice].shots = true;
@@ -261,14 +271,13 @@ void AudioMixer::EndOneShots(Voice& v) {
 
 // A clip that begins above silence (a seamless loop begins where its end leaves off, a WAV may be cut
 // anywhere) would start with a step; such a start fades in like a start inside the clip.
-bool AudioMixer::StartsInSilence(const AudioClip* clip) {
-  return std::fabs(clip->data[0]) <= START_SILENCE && std::fabs(clip->data[1]) <= START_SILENCE;
+bool AudioMixer::SilentAt(const AudioClip* clip, int frame) {
+  return std::fabs(clip->Sample(frame, 0)) <= START_SILENCE && std::fabs(clip->Sample(frame, 1)) <= START_SILENCE;
 }
 
-bool AudioMixer::EndsInSilence(const AudioClip* clip) {
-  const float* last = clip->data.data() + 2 * (clip->frames - 1);
-  return std::fabs(last[0]) <= START_SILENCE && std::fabs(last[1]) <= START_SILENCE;
-}
+bool AudioMixer::StartsInSilence(const AudioClip* clip) { return SilentAt(clip, 0); }
+
+bool AudioMixer::EndsInSilence(const AudioClip* clip) { return SilentAt(clip, clip->frames - 1); }
 
 AudioMixer::Playhead AudioMixer::Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn) {
   fadeIn = fadeIn || (posFrames == 0 && !StartsInSilence(clip));
@@ -369,22 +378,31 @@ void AudioMixer::Apply(const Command& c) {
 // Mixes one playhead into the bus with gains ramping from (gL, gR) by (dL, dR) per frame.
 // Returns false once the playhead has ended (clip end without loop, or fade-out done).
 bool AudioMixer::MixPlayhead(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR) {
-  const float* d = p.clip->GetData();
+  return p.clip->channels == 2 ? MixFrames<2>(p, pitch, frames, gL, gR, dL, dR)
+                               : MixFrames<1>(p, pitch, frames, gL, gR, dL, dR);
+}
+
+// The 16-bit samples become float here: one more multiplication per sample, folded into the gain.
+template <int CH>
+bool AudioMixer::MixFrames(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR) {
+  const int16_t* d = p.clip->GetPcm();
   const int len = p.clip->frames;
   const double lenD = len;
+  constexpr int R = CH - 1;  // offset of the right channel
   double pos = p.pos;
   float fade = p.fade;
   float* b = bus.data();
   p.fresh = false;
+  const float scale = p.scale * (1.0f / AudioClip::FULL_SCALE);
   for (int i = 0; i < frames; ++i) {
     int i0 = static_cast<int>(pos);
     float fr = static_cast<float>(pos - i0);
     int i1 = i0 + 1;
-    float l0 = d[2 * i0], r0 = d[2 * i0 + 1];
+    float l0 = d[CH * i0], r0 = d[CH * i0 + R];
     float l1 = l0, r1 = r0;  // past the end of a clip that does not loop: its last frame
-    if (i1 < len) { l1 = d[2 * i1]; r1 = d[2 * i1 + 1]; }
-    else if (p.loop) { l1 = d[0]; r1 = d[1]; }
-    float g = fade * p.scale;
+    if (i1 < len) { l1 = d[CH * i1]; r1 = d[CH * i1 + R]; }
+    else if (p.loop) { l1 = d[0]; r1 = d[R]; }
+    float g = fade * scale;
     b[2 * i] += (l0 + (l1 - l0) * fr) * g * (gL + dL * i);
     b[2 * i + 1] += (r0 + (r1 - r0) * fr) * g * (gR + dR * i);
     if (p.fadeStep != 0) {

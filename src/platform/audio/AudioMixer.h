@@ -1,4 +1,4 @@
-// AudioMixer: mixes up to MAX_VOICES voices into 48 kHz stereo float output. A voice is what an audio
+// AudioMixer: mixes up to MAX_VOICES voices of 16-bit clips into 48 kHz stereo float output. A voice is what an audio
 // source plays through: one clip with volume, loop, equal-power stereo pan, pitch (by linear-interpolated
 // resampling) and a playback position, plus one-shots mixed on top with their own volume. The master
 // volume and a soft limiter finish the mix.
@@ -7,7 +7,8 @@
 // through a lock-free ring; Render (the audio thread, or the null device on the main thread) applies
 // them, mixes and publishes each voice's state through atomics. Until a command has been applied, the
 // main thread answers state queries from its own record of what it asked for, so that a source reads as
-// playing the moment Play returns. Render allocates nothing and takes no lock.
+// playing the moment Play returns. Render allocates nothing and takes no lock. A clip whose samples are
+// not made yet (a deferred clip) is asked for by Play and PlayOneShot, and that request stays silent.
 //
 // Clicks: starting from inside a clip (or from the start of a clip that does not begin in silence, such
 // as a seamless loop), unpausing and seeking fade in over FADE_IN_FRAMES; stopping,
@@ -169,6 +170,8 @@ class AudioMixer {
 
   // audio thread
   void Apply(const Command& c);
+  static bool Ready(const AudioClipPtr& clip);
+  static bool SilentAt(const AudioClip* clip, int frame);
   static bool StartsInSilence(const AudioClip* clip);
   static bool EndsInSilence(const AudioClip* clip);
   static Playhead Start(const AudioClip* clip, double posFrames, float scale, bool loop, bool fadeIn);
@@ -178,6 +181,8 @@ class AudioMixer {
   void ClearVoice(Voice& v);
   void RenderBlock(float* out, int frames);
   bool MixPlayhead(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR);
+  template <int CH>
+  bool MixFrames(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR);
   static void Drop(const AudioClip* clip);
   void Publish();
 

@@ -1,6 +1,7 @@
 // AudioSystem: device switching and the per-frame update.
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/SdlAudioDevice.h"
 
 namespace {
@@ -51,6 +52,7 @@ void AudioSystem::EnsureSdlDevice() {
 void AudioSystem::Update(float deltaTime, int frameCount) {
   if (frameCount == lastUpdateFrame) return;
   lastUpdateFrame = frameCount;
+  AudioClipLoader::Shared().Update();
   device->Update(deltaTime);
   mixer->CollectClips();
 }

@@ -28,8 +28,8 @@ class AudioSystem {
   NullAudioDevice* Null() { return null; }
   const char* DeviceName() const { return device->GetName(); }
 
-  // Once a frame (further calls in the same frame do nothing): advances the null device by
-  // deltaTime and lets go of clips nothing plays any more.
+  // Once a frame (further calls in the same frame do nothing): hands made clips over (AudioClipLoader),
+  // advances the null device by deltaTime and lets go of clips nothing plays any more.
   void Update(float deltaTime, int frameCount);
 
   ~AudioSystem();

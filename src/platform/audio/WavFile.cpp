@@ -76,10 +76,8 @@ bool WavFile::Write(const std::string& path, const AudioClip& clip) {
   Put16(b, 16);
   PutTag(b, "data");
   Put32(b, dataBytes);
-  for (float s : clip.GetInterleaved()) {
-    long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-    Put16(b, static_cast<uint16_t>(static_cast<int16_t>(v)));
-  }
+  for (int i = 0; i < clip.GetSamples(); ++i)
+    for (int c = 0; c < AudioClip::CHANNELS; ++c) Put16(b, static_cast<uint16_t>(clip.Pcm(i, c)));
   std::FILE* f = std::fopen(path.c_str(), "wb");
   bool ok = f && std::fwrite(b.data(), 1, b.size(), f) == b.size();
   if (f) ok = (std::fclose(f) == 0) && ok;

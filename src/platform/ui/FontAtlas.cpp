@@ -13,7 +13,7 @@
 #include "log/Mydebug.h"
 
 namespace {
-constexpr int ATLAS_START = 512;
+constexpr int ATLAS_START = 256;  // grows as glyphs come; most sizes need no more
 constexpr int ATLAS_MAX = 4096;
 
 void EnsureTtf() {

@@ -41,6 +41,32 @@ void EnsureImage() {
   }
 }
 
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  text = ss.str();
+  return true;
+}
+
+// A number attribute of the <svg> element ("width", "height"), in user units.
+bool SvgAttribute(const std::string& svg, const char* name, float& value) {
+  const size_t tag = svg.find("<svg");
+  if (tag == std::string::npos) return false;
+  const size_t end = svg.find('>', tag);
+  const std::string element = svg.substr(tag, end == std::string::npos ? std::string::npos : end - tag);
+  const std::string key = std::string(" ") + name + "=\"";
+  const size_t at = element.find(key);
+  if (at == std::string::npos) return false;
+  char* stop = nullptr;
+  const char* from = element.c_str() + at + key.size();
+  value = std::strtof(from, &stop);
+  return stop != from && value > 0;
+}
+
+bool SvgSize(const std::string& svg, Vector2& size) { return SvgAttribute(svg, "width", size.x) && SvgAttribute(svg, "height", size.y); }
+
 std::string ResolvePath(const std::string& path) {
   if (fs::path(path).is_absolute()) return path;
   return (fs::path(Resources::AssetsFolder()) / path).string();
@@ -62,53 +88,51 @@ std::string Resources::AssetsFolder() {
   return fs::weakly_canonical(src).string();
 }
 
-SDL_Surface* Resources::RasteriseSvg(const SvgSource& src, float s) {
+SDL_Surface* Resources::RasteriseSvg(const std::string& svg, int width, int height) {
   EnsureImage();
-  std::string text = src.text;
-  if (!src.path.empty()) {
-    std::ifstream in(src.path, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  int w = std::max(1, static_cast<int>(std::lround(src.designSize.x * s)));
-  int h = std::max(1, static_cast<int>(std::lround(src.designSize.y * s)));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return surface;
+}
+
+// Pixels of a design size at a raster scale, as the SVG is rasterised.
+int Resources::PixelsFor(float units, float rasterScale) { return std::max(1, static_cast<int>(std::lround(units * rasterScale))); }
+
+// The picture is checked now (a 1 x 1 rasterisation), rasterised at its size when first drawn.
+Texture* Resources::AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize) {
+  if (SDL_Surface* probe = RasteriseSvg(svg, 1, 1)) {
+    SDL_FreeSurface(probe);
+  } else {
+    Mydebug::LogErrorFormat("Cannot rasterise picture {0}: {1}", name, std::string(IMG_GetError()));
+    return nullptr;
+  }
+  auto text = std::make_shared<const std::string>(std::move(svg));
+  Texture* t = Add(Texture::Deferred(
+      PixelsFor(designSize.x, scale), PixelsFor(designSize.y, scale),
+      [text, designSize] { return RasteriseSvg(*text, PixelsFor(designSize.x, scale), PixelsFor(designSize.y, scale)); },
+      name));
+  store().byName[key] = t;
+  svgSources().push_back({t, designSize});
+  return t;
 }
 
 Texture* Resources::LoadSvgTexture(const std::string& path, Vector2 designSize) {
   std::string key = path + "@" + std::to_string(designSize.x) + "x" + std::to_string(designSize.y);
   auto& st = store();
   if (auto it = st.byName.find(key); it != st.byName.end()) return it->second;
-  SvgSource src{nullptr, ResolvePath(path), {}, designSize};
-  SDL_Surface* s = RasteriseSvg(src, scale);
-  if (!s) {
-    Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string(IMG_GetError()));
+  std::string svg;
+  if (!ReadText(ResolvePath(path), svg)) {
+    Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("cannot read the file"));
     return nullptr;
   }
-  Texture* t = Add(std::make_unique<Texture>(s, path));
-  st.byName[key] = t;
-  svgSources().push_back({t, src.path, {}, designSize});
-  return t;
+  return AddSvg(key, path, std::move(svg), designSize);
 }
 
 Texture* Resources::TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize) {
   auto& st = store();
   if (auto it = st.byName.find("svg:" + key); it != st.byName.end()) return it->second;
-  SvgSource src{nullptr, {}, svg, designSize};
-  SDL_Surface* s = RasteriseSvg(src, scale);
-  if (!s) {
-    Mydebug::LogErrorFormat("Cannot rasterise picture {0}: {1}", key, std::string(IMG_GetError()));
-    return nullptr;
-  }
-  Texture* t = Add(std::make_unique<Texture>(s, key));
-  st.byName["svg:" + key] = t;
-  svgSources().push_back({t, {}, svg, designSize});
-  return t;
+  return AddSvg("svg:" + key, key, svg, designSize);
 }
 
 Texture* Resources::LoadTexture(const std::string& path) {
@@ -117,14 +141,12 @@ Texture* Resources::LoadTexture(const std::string& path) {
   std::string full = ResolvePath(path);
   if (EndsWith(path, ".svg")) {
     // The SVG's own width and height are its design size.
-    EnsureImage();
-    SDL_Surface* probe = IMG_Load(full.c_str());
-    if (!probe) {
-      Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string(IMG_GetError()));
+    std::string svg;
+    Vector2 size;
+    if (!ReadText(full, svg) || !SvgSize(svg, size)) {
+      Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("no SVG with a width and a height"));
       return nullptr;
     }
-    Vector2 size(static_cast<float>(probe->w), static_cast<float>(probe->h));
-    SDL_FreeSurface(probe);
     Texture* t = LoadSvgTexture(path, size);
     if (t) st.byName[path] = t;
     return t;
@@ -200,7 +222,7 @@ void Resources::SetRasterScale(float pixelsPerUnit) {
   if (pixelsPerUnit <= 0 || std::fabs(pixelsPerUnit - scale) < 1e-4f) return;
   scale = pixelsPerUnit;
   for (auto& src : svgSources())
-    if (SDL_Surface* s = RasteriseSvg(src, scale)) src.texture->ReplaceSurface(s);
+    src.texture->Invalidate(PixelsFor(src.designSize.x, scale), PixelsFor(src.designSize.y, scale));
 }
 
 void Resources::Clear() {

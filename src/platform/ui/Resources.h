@@ -1,7 +1,8 @@
-// Resources: the program's pictures. Loads PNG, JPEG and SVG files from the assets folder (SVG is
-// rasterised for the current raster scale: pixels per canvas unit) and SVG text made by code, and
-// caches every texture and sprite by name for the program's lifetime. When the raster scale changes
-// (the window was resized), SVG textures are rasterised again in place: pointers stay valid.
+// Resources: the program's pictures. Loads PNG, JPEG and SVG files from the assets folder and SVG text
+// made by code, and caches every texture and sprite by name for the program's lifetime. SVG pictures
+// are checked when loaded but rasterised (for the current raster scale: pixels per canvas unit) only
+// when first drawn, and their pixels are let go once the renderer has them; when the raster scale
+// changes (the window was resized) they are rasterised again at their next drawing: pointers stay valid.
 #pragma once
 
 #include <memory>
@@ -47,11 +48,11 @@ class Resources {
  private:
   struct SvgSource {
     Texture* texture;
-    std::string path;  // empty for SVG text
-    std::string text;
     Vector2 designSize;
   };
-  static SDL_Surface* RasteriseSvg(const SvgSource& src, float scale);
+  static SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
+  static int PixelsFor(float units, float rasterScale);
+  static Texture* AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize);
   static std::vector<SvgSource>& svgSources();
 
   static inline float scale = 1;

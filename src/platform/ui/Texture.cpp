@@ -25,8 +25,39 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name) : pixels(ToRgba(surface)), textureName(std::move(name)) {
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : pixels(ToRgba(surface)), w(pixels->w), h(pixels->h), textureName(std::move(name)) {
   liveTextures().push_back(this);
+}
+
+Texture::Texture(int width, int height, Rasteriser rasterise, std::string name)
+    : w(width), h(height), rasteriser(std::move(rasterise)), textureName(std::move(name)) {
+  liveTextures().push_back(this);
+}
+
+std::unique_ptr<Texture> Texture::Deferred(int width, int height, Rasteriser rasterise, std::string name) {
+  return std::unique_ptr<Texture>(new Texture(width, height, std::move(rasterise), std::move(name)));
+}
+
+bool Texture::EnsurePixels() {
+  if (pixels) return true;
+  if (!rasteriser) return false;
+  SDL_Surface* made = rasteriser();
+  if (!made) return false;
+  pixels = ToRgba(made);
+  w = pixels->w;
+  h = pixels->h;
+  return true;
+}
+
+SDL_Surface* Texture::surface() { return EnsurePixels() ? pixels : nullptr; }
+
+void Texture::Invalidate(int width, int height) {
+  if (pixels) SDL_FreeSurface(pixels);
+  pixels = nullptr;
+  w = width;
+  h = height;
+  ++version;
 }
 
 Texture::~Texture() {
@@ -52,33 +83,46 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     }
 }
 
-int Texture::width() const { return pixels->w; }
-int Texture::height() const { return pixels->h; }
+const std::vector<Texture*>& Texture::Live() { return liveTextures(); }
+
+long long Texture::PixelBytes() const { return pixels ? static_cast<long long>(pixels->pitch) * pixels->h : 0; }
+
+long long Texture::RendererBytes() const { return uploaded ? 4LL * uploadedW * uploadedH : 0; }
+
+int Texture::width() const { return w; }
+int Texture::height() const { return h; }
 
 void Texture::ReplaceSurface(SDL_Surface* surface) {
   SDL_Surface* next = ToRgba(surface);
-  SDL_FreeSurface(pixels);
+  if (pixels) SDL_FreeSurface(pixels);
   pixels = next;
+  w = pixels->w;
+  h = pixels->h;
   ++version;
 }
 
 SDL_Texture* Texture::GetRendererTexture(SDL_Renderer* renderer) {
-  if (uploaded && (uploadedFor != renderer || uploadedW != pixels->w || uploadedH != pixels->h)) {
+  if (uploaded && uploadedFor == renderer && uploadedVersion == version) return uploaded;
+  if (!EnsurePixels()) return nullptr;
+  if (uploaded && (uploadedFor != renderer || uploadedW != w || uploadedH != h)) {
     SDL_DestroyTexture(uploaded);
     uploaded = nullptr;
   }
   if (!uploaded) {
-    uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!uploaded) return nullptr;
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     uploadedFor = renderer;
-    uploadedW = pixels->w;
-    uploadedH = pixels->h;
-    uploadedVersion = 0;
+    uploadedW = w;
+    uploadedH = h;
   }
-  if (uploadedVersion != version) {
-    SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
-    uploadedVersion = version;
+  SDL_UpdateTexture(uploaded, nullptr, pixels->pixels, pixels->pitch);
+  uploadedVersion = version;
+  // The renderer has its own copy now (the software renderer's textures are surfaces of their own
+  // too); a deferred texture makes its pixels again if it ever needs them.
+  if (rasteriser) {
+    SDL_FreeSurface(pixels);
+    pixels = nullptr;
   }
   return uploaded;
 }

@@ -1,10 +1,15 @@
 // Texture: a picture in memory (RGBA pixels in an SDL surface) and its copy on the renderer, made on
-// first use and renewed when the pixels change. Textures are assets: Resources owns them and they live
-// as long as the program, so components hold plain Texture pointers.
+// first use and renewed when the pixels change. A deferred texture (pictures rasterised from SVG) knows
+// its size at once but makes its pixels only when they are first needed, and lets them go once the
+// renderer has its copy: they can be made again (a new renderer, a new raster scale). Textures are
+// assets: Resources owns them and they live as long as the program, so components hold plain Texture
+// pointers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -14,8 +19,14 @@ enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
  public:
+  // Makes the pixels of a deferred texture (ownership passes to the texture); nullptr when it cannot.
+  using Rasteriser = std::function<SDL_Surface*()>;
+
   // Takes ownership of the surface (converted to RGBA32).
   explicit Texture(SDL_Surface* surface, std::string name = {});
+  // A width x height texture whose pixels `rasterise` makes when first needed (and again when needed
+  // after they were let go); it must make them at that size.
+  static std::unique_ptr<Texture> Deferred(int width, int height, Rasteriser rasterise, std::string name = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -29,9 +40,12 @@ class Texture {
   TextureWrapMode wrapMode() const { return wrap; }
   void SetWrapMode(TextureWrapMode m) { wrap = m; }
 
-  SDL_Surface* surface() const { return pixels; }
+  // The pixels, made first for a deferred texture (nullptr when they cannot be made).
+  SDL_Surface* surface();
   // Replaces the pixels (same object, so every holder sees the new picture).
   void ReplaceSurface(SDL_Surface* surface);
+  // A deferred texture's picture changed (a new raster scale): the new size now, the pixels when needed.
+  void Invalidate(int width, int height);
   // The pixels were changed in place (glyph atlases).
   void MarkDirty() { ++version; }
   // Changes whenever the pixels do (a new surface or a change in place).
@@ -42,8 +56,19 @@ class Texture {
   // address, and must not be taken for the old one). Backends call it before SDL_DestroyRenderer.
   static void ForgetRenderer(SDL_Renderer* renderer);
 
+  // Every texture alive, for memory figures.
+  static const std::vector<Texture*>& Live();
+  // Bytes of the program's own pixels and of the renderer's copy.
+  long long PixelBytes() const;
+  long long RendererBytes() const;
+
  private:
+  Texture(int width, int height, Rasteriser rasterise, std::string name);
+  bool EnsurePixels();
+
   SDL_Surface* pixels = nullptr;
+  int w = 0, h = 0;
+  Rasteriser rasteriser;
   SDL_Texture* uploaded = nullptr;
   SDL_Renderer* uploadedFor = nullptr;
   unsigned version = 1, uploadedVersion = 0;

@@ -1,0 +1,143 @@
+// AudioClipLoader: the queue, the workers and the hand-over.
+#include "platform/audio/AudioClipLoader.h"
+
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+AudioClipLoader& AudioClipLoader::Shared() {
+  static AudioClipLoader loader;
+  return loader;
+}
+
+AudioClipLoader::~AudioClipLoader() { Stop(); }
+
+void AudioClipLoader::Stop() {
+  {
+    std::lock_guard<std::mutex> g(lock);
+    waiting.clear();
+  }
+  StopWorkers();
+}
+
+void AudioClipLoader::StopWorkers() {
+  {
+    std::lock_guard<std::mutex> g(lock);
+    stopping = true;
+  }
+  wake.notify_all();
+  for (auto& w : workers) w.join();
+  workers.clear();
+  std::lock_guard<std::mutex> g(lock);
+  stopping = false;
+}
+
+void AudioClipLoader::SetThreads(int count) {
+  StopWorkers();
+  threads = std::clamp(count, 0, 8);
+  bool queued;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    queued = !waiting.empty();
+  }
+  if (queued) StartWorkers();
+}
+
+void AudioClipLoader::StartWorkers() {
+  std::lock_guard<std::mutex> g(lock);
+  for (int i = static_cast<int>(workers.size()); i < threads; ++i) workers.emplace_back([this] { Work(); });
+}
+
+void AudioClipLoader::Request(const AudioClipPtr& clip, bool first) {
+  {
+    std::lock_guard<std::mutex> g(lock);
+    if (first) waiting.push_front({clip, clip->maker, nullptr});
+    else waiting.push_back({clip, clip->maker, nullptr});
+  }
+  StartWorkers();
+  wake.notify_one();
+}
+
+// A synthesised clip leaves megabytes of freed scratch in its thread's malloc arena; without a trim the
+// process keeps them resident.
+void AudioClipLoader::ReleaseScratch() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+void AudioClipLoader::Work() {
+  std::unique_lock<std::mutex> g(lock);
+  for (;;) {
+    wake.wait(g, [this] { return stopping || !waiting.empty(); });
+    if (stopping) return;
+    Job job = std::move(waiting.front());
+    waiting.pop_front();
+    ++busy;
+    g.unlock();
+    job.made = job.maker();
+    ReleaseScratch();
+    g.lock();
+    --busy;
+    done.push_back(std::move(job));
+    finished.notify_all();
+  }
+}
+
+void AudioClipLoader::Update() {
+  if (threads == 0) {
+    Job job;
+    {
+      std::lock_guard<std::mutex> g(lock);
+      if (!waiting.empty()) {
+        job = std::move(waiting.front());
+        waiting.pop_front();
+      }
+    }
+    if (job.maker) {
+      job.made = job.maker();
+      ReleaseScratch();
+      std::lock_guard<std::mutex> g(lock);
+      done.push_back(std::move(job));
+    }
+  }
+  std::vector<Job> ready;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    ready.swap(done);
+  }
+  for (Job& j : ready)
+    if (AudioClipPtr clip = j.target.lock()) clip->Adopt(j.made);
+  ready.clear();  // the makers' empty husks go here, on the main thread
+  for (auto it = unloadWhenUnused.begin(); it != unloadWhenUnused.end();) {
+    AudioClipPtr clip = it->lock();
+    if (!clip) {
+      it = unloadWhenUnused.erase(it);
+      continue;
+    }
+    if (clip->UsedSinceLoaded()) clip->UnloadAudioData();
+    ++it;
+  }
+}
+
+bool AudioClipLoader::Idle() const {
+  std::lock_guard<std::mutex> g(lock);
+  return waiting.empty() && busy == 0 && done.empty();
+}
+
+void AudioClipLoader::Finish() {
+  for (;;) {
+    Update();
+    std::unique_lock<std::mutex> g(lock);
+    if (waiting.empty() && busy == 0 && done.empty()) return;
+    if (threads > 0) finished.wait(g, [this] { return !done.empty() || (waiting.empty() && busy == 0); });
+  }
+}
+
+void AudioClipLoader::UnloadWhenUnused(const AudioClipPtr& clip) {
+  for (auto& w : unloadWhenUnused)
+    if (w.lock() == clip) return;
+  unloadWhenUnused.emplace_back(clip);
+}

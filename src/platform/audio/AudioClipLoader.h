@@ -1,0 +1,74 @@
+// AudioClipLoader: makes the samples of deferred clips (AudioClip::Deferred) in the order they were asked
+// for, on worker threads, and hands them over to their clips on the main thread in Update. With no worker
+// threads (a build without threads) Update makes one clip itself before it hands over. Clips marked with
+// UnloadWhenUnused drop their samples once the mixer has held them and holds no use of them any more
+// (music that stopped playing), to be made again when next wanted. The workers start with the first
+// request; Stop (and the loader's end) waits for them. Every operation belongs to the main thread.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+class AudioClipLoader {
+ public:
+  static AudioClipLoader& Shared();
+  static constexpr int DEFAULT_THREADS = 1;  // one clip at a time keeps the synthesis scratch to one clip's
+
+  AudioClipLoader() = default;
+  ~AudioClipLoader();
+  AudioClipLoader(const AudioClipLoader&) = delete;
+  AudioClipLoader& operator=(const AudioClipLoader&) = delete;
+
+  // Worker threads, at most 8 (0: makers run on the main thread in Update). Waits for the clip being
+  // made; what waits stays queued.
+  void SetThreads(int count);
+  int Threads() const { return threads; }
+
+  // Queues the clip's maker (AudioClip::LoadAudioData calls it); `first` puts it before everything
+  // waiting (a clip someone wants to hear now).
+  void Request(const AudioClipPtr& clip, bool first = false);
+  // Once a frame: hands finished samples over, and drops the samples of unused clips so marked.
+  void Update();
+  // Nothing waits, is being made or is still to be handed over.
+  bool Idle() const;
+  // Runs Update until Idle (tools and tests).
+  void Finish();
+  void UnloadWhenUnused(const AudioClipPtr& clip);
+  // Drops what waits and waits for the clip being made. The program calls it before it returns from
+  // main: a maker still running while static objects go (the synthesiser's tables) would read freed memory.
+  void Stop();
+  // Stops the shared loader when it goes out of scope, however the run that holds it ends.
+  struct StopAtEnd {
+    StopAtEnd() = default;
+    StopAtEnd(const StopAtEnd&) = delete;
+    StopAtEnd& operator=(const StopAtEnd&) = delete;
+    ~StopAtEnd() { Shared().Stop(); }
+  };
+
+ private:
+  struct Job {
+    std::weak_ptr<AudioClip> target;
+    AudioClip::Maker maker;
+    AudioClipPtr made;
+  };
+  void StartWorkers();
+  void StopWorkers();
+  void Work();
+  static void ReleaseScratch();
+
+  int threads = DEFAULT_THREADS;
+  mutable std::mutex lock;
+  std::condition_variable wake, finished;
+  std::deque<Job> waiting;
+  std::vector<Job> done;
+  int busy = 0;
+  bool stopping = false;
+  std::vector<std::thread> workers;
+  std::vector<std::weak_ptr<AudioClip>> unloadWhenUnused;
+};
