@@ -35,8 +35,10 @@
 #include "shell/ProgramGlobal.h"
 #include "shell/SettingsMenuController.h"
 #include "toolkit/controls/ScrollRectEx.h"
+#include "toolkit/effects/SizeEffect.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
+#include "toolkit/tooltip/ToolTipFader.h"
 #include "windows/IsDebug.h"
 
 using namespace HudSceneKit;
@@ -50,6 +52,11 @@ constexpr float BOARD_RASTER = 1.5f;
 constexpr float PULSE_LENGTH = 2.4f;
 constexpr int PULSE_BEATS = 3;
 constexpr float PULSE_GROWTH = 0.12f;
+// A placed token drops in: from a third of its size past it, then back, in 150 ms.
+constexpr float PLACING_SEC = 0.15f;
+constexpr float PLACING_PEAK_SEC = 0.1f;
+constexpr float PLACING_START_SCALE = 0.35f;
+constexpr float PLACING_PEAK_SCALE = 1.12f;
 
 Color ToColor(const ArtColor& c) { return {c.R, c.G, c.B, c.A}; }
 
@@ -112,6 +119,10 @@ TokenController* BuildTokenTemplate(GameObject* parent, FPSController* fps) {
   pulse->SetEnabled(false);
   Image* picture = Make("Image", t, Fill())->AddComponent<Image>();
   picture->SetRaycastTarget(false);
+  // The placing drop: the picture grows past its size and settles, under the highlight's own pulse.
+  auto* drop = picture->gameObject()->AddComponent<SizeEffect>();
+  drop->Function = {{0, PLACING_START_SCALE}, {PLACING_PEAK_SEC, PLACING_PEAK_SCALE}, {PLACING_SEC, 1}};
+  drop->SetEnabled(false);
   auto* token = t->AddComponent<TokenController>();
   token->FPSController = fps;
   return token;
@@ -138,6 +149,26 @@ void BuildDebugTemplates(GameController& gc, GameObject* parent) {
     avatar->Images.push_back(img);
   }
   gc.AvatarDebugTokenTemplate = avatar;
+}
+
+// The safe-move hint above the selection frame, so it follows the frame; it fades out by itself.
+void BuildSafeMoveHint(GameController& gc, GameObject* selection) {
+  const float above = HexGeometry::SelectionFrameSize().y / 2 + 56;
+  GameObject* hint = Make("Hint", selection, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, above}, {440, 84}});
+  Image* back = AddImage(hint, "ui/panel.svg", {1, 1, 1, 0.8f});
+  back->SetPixelsPerUnitMultiplier(2.5f);
+  Text* text = AddLabel(Make("Text", hint, Fill(20, 6, 20, 6)), GameController::SAFE_MOVE_HINT, 38, TEXT_LIGHT);
+  text->SetLook(TextLook::Outlined);
+  text->SetEffectColor(TEXT_SHADOW);
+  auto* fader = hint->AddComponent<ToolTipFader>();
+  fader->Background = back;
+  fader->Text = text;
+  fader->BackgroundAlpha = 0.8f;
+  fader->SetFadeInSec(0.2f);
+  fader->SetSustainSec(2.5f);
+  fader->SetFadeOutSec(0.8f);
+  hint->SetActive(false);
+  gc.SafeMoveHint = fader;
 }
 
 // The board: a scroll view between the HUDs whose content is the board rectangle with its layers.
@@ -195,6 +226,7 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   Image* frame = selection->AddComponent<Image>();
   frame->SetSprite(BoardSprite("board/selection_frame.svg", HexGeometry::SelectionFrameSize()));
   frame->SetRaycastTarget(false);
+  BuildSafeMoveHint(gc, selection);
   selection->SetActive(false);
   gc.SelectedCellRectangle = selection->transform();
 

@@ -12,6 +12,8 @@
 #include "screen/GameController.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
+#include "screen/TokenLookRule.h"
+#include "screen/WinningLine.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/common/ExtensionMethods.h"
 #include "windows/AppServices.h"
@@ -70,7 +72,20 @@ void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
     GameOverPopup->Show(gameState.Winner, VornGameState::Player1WinCount, VornGameState::Player2WinCount,
                         gameState.Player2Type, gameState.Player2UpsideDownIfHuman, gameState.IsGivenUp,
                         gameState.IsTimeIsUp(3), VornGameState::IsTournamentEnded(), unlocked);
+  ShowWinningLine();
   ClickEnabled = false;
+}
+
+void GameController::ShowWinningLine() {
+  if (!WinLine) return;
+  if (!gameState.IsWinnerCellsAvailable() || !tableSkin) {
+    WinLine->Hide();
+    return;
+  }
+  const int look = TokenLookRule::LookOf(gameState.Winner, VornGameState::SwapSides);
+  const Vector3 a = GetCellLocalPositionOnTable(gameState.WinnerCells.front());
+  const Vector3 b = GetCellLocalPositionOnTable(gameState.WinnerCells.back());
+  WinLine->Show({a.x, a.y}, {b.x, b.y}, tableSkin->TokenHighlightColor(look));
 }
 
 void GameController::ButtonBanner_Clicked() {

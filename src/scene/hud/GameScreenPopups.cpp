@@ -1,9 +1,11 @@
 // GameScreenHud: the give-up question and the end-of-game popup with its banners.
 #include "platform/controls/Button.h"
+#include "platform/ui/RectMask2D.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
 #include "screen/GameController.h"
 #include "screen/hud/BannerController.h"
+#include "screen/WinningLine.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/tooltip/ToolTipFader.h"
 #include "windows/EscHandlerWindow.h"
@@ -113,6 +115,16 @@ GameOverPopupController* BuildGameOverPopup(GameController& gc, GameObject* scre
   auto* popup = root->AddComponent<GameOverPopupController>();
   AddPlainButton(fader)->onClick.AddListener(popup, &GameOverPopupController::ButtonBackgroundClickBlocker_Clicked);
   popup->BackgroundFader = faderImage;
+  // The winning line lies over the fader, clipped to the board's view so it never crosses a HUD.
+  const float hud = GameScreenHud::HUD_HEIGHT;
+  GameObject* lineArea = Make("WinningLineArea", root, Fill(0, hud, 0, hud));
+  lineArea->AddComponent<RectMask2D>();
+  auto* line = Make("WinningLine", lineArea, Fill())->AddComponent<WinningLine>();
+  line->SetRaycastTarget(false);
+  if (gc.TableTokensFolder) line->Cells = gc.TableTokensFolder->transform();
+  line->FPSController = gc.FPSController;
+  line->gameObject()->SetActive(false);
+  gc.WinLine = line;
   popup->BannerBottom = BuildBanner(gc, root);
   popup->GameController = &gc;
   popup->GameWonAudio = clips.GameWon;
