@@ -99,7 +99,7 @@ void BuildHuds(GameController& gc, GameObject* screen) {
   // running one, white, on a warm amber halo that turns red in its last seconds; the other, in its
   // player's colour, on a near-black one that keeps it apart from the plate of the same colour.
   gc.ActPlayerTimeMaterial = {TextLook::Glow, {0.30f, 0.17f, 0.0f, 1}};
-  gc.OtherPlayerTimeMaterial = {TextLook::Glow, {0.02f, 0.03f, 0.08f, 1}};
+  gc.OtherPlayerTimeMaterial = {TextLook::Glow, {0, 0, 0, 1}};
   gc.WarningTimeMaterial = {TextLook::Glow, {0.62f, 0.03f, 0.03f, 1}};
 
   // Player 1, at the bottom.
