@@ -93,11 +93,12 @@ EscHandlerWindow* BuildGiveUpPopup(GameController& gc, GameObject* screen) {
   AddLabel(Make("Note", frame, Centered({0, -70}, {760, 70})), "The other player wins it.", 44, {0.85f, 0.9f, 1, 1},
            false);
 
+  // Playing on is the safe choice, so it carries the highlighted plate.
   Button* cancel =
-      TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Play on");
+      TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Play on");
   cancel->onClick.AddListener(window, &EscHandlerWindow::Close);
   Button* giveUp =
-      TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Give up");
+      TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Give up");
   giveUp->onClick.AddListener(&gc, &GameController::ButtonGiveUp_OnGiveUpPopup_Clicked);
   giveUp->onClick.AddListener(window, &EscHandlerWindow::Close);
 
