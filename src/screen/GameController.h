@@ -298,6 +298,8 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void ShowEndOfGameOver(bool increaseWinnerWinCount) override;
   // The stroke through the five, in the winner's highlight colour; hidden without five on the board.
   void ShowWinningLine();
+  // Glides the board so the line's middle rests in the middle of the view's longest part no banner covers.
+  void GlideToWinningLine();
   void ButtonBanner_Clicked();
 
   // ===== end of the HUDs, actions and end-of-game section =====

@@ -7,6 +7,10 @@
 #include "screen/GameScreenFixture.h"
 #include "screen/TableSkin.h"
 #include "screen/WinningLine.h"
+#include "platform/controls/ScrollRect.h"
+#include "screen/Autoscroller.h"
+#include "screen/hud/BannerController.h"
+#include "screen/hud/GameOverPopupController.h"
 #include "toolkit/tooltip/ToolTipFader.h"
 
 namespace {
@@ -15,14 +19,14 @@ class GameScreenLooksTest : public GameScreenFixture {
  protected:
   // Saves a game of two humans with four of player 1 in row 7 (columns 5 to 8) and four of player 2 in
   // row 9, player 1 to move, and starts on it: a tap on (9, 7) or (4, 7) wins. All in view at 540 x 960.
-  void StartOnFourInARow() {
-    VornGameState g(15);
+  void StartOnFourInARow(int size = 15, int row = 7) {
+    VornGameState g(size);
     g.SetAndApplyGameModeIndex(0);
     g.ActPlayer = 1;
     HexRules rules;
     for (int x = 5; x <= 8; ++x) {
-      ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, 7, 1}));
-      ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, 9, 2}));
+      ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, row, 1}));
+      ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, row + 2, 2}));
     }
     g.Save(SavePath());
     StartUp();
@@ -135,6 +139,38 @@ TEST_F(GameScreenLooksTest, TheWinningLineRunsThroughTheFiveAndFollowsTheBoard) 
   Frames(1);
   EXPECT_TRUE(near(game->WinLine->DrawnFrom(), LineSpace(a)));
   EXPECT_TRUE(near(game->WinLine->DrawnTo(), LineSpace(b)));
+}
+
+// On a board taller than the view the line glides to rest between the two banners (two humans, both
+// shown), clear of either banner and of the top banner's hint.
+TEST_F(GameScreenLooksTest, TheBoardGlidesTheLineBetweenTheBanners) {
+  StartOnFourInARow(25, 12);
+  game->TableScrollRect->SetNormalizedPosition({0.5f, 0.5f});
+  Frames(2);
+  TapCell({9, 12});
+  Frames(2);
+  ASSERT_EQ(game->uiState, UIState::GameOver);
+  Seconds(8);
+  ASSERT_FALSE(game->TableAutoScroller->IsScrolling());
+  const float lineY = game->GetTokenAtCell(game->gameState.WinnerCells[2])->transform()->position().y;
+  auto span = [](GameObject* banner) {
+    float lo = 1e9f, hi = -1e9f;
+    auto take = [&](GameObject* go) {
+      Vector3 c[4];
+      go->transform()->GetWorldCorners(c);
+      for (const Vector3& v : c) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    };
+    take(banner);
+    take(banner->Find("Hint"));
+    return std::make_pair(lo, hi);
+  };
+  const auto bottom = span(game->GameOverPopup->BannerBottom->gameObject());
+  const auto top = span(game->GameOverPopup->BannerTop->gameObject());
+  ASSERT_LT(bottom.second, top.first);
+  EXPECT_GT(lineY, bottom.second);
+  EXPECT_LT(lineY, top.first);
+  // At rest within the glide's arrive distance of the band's middle (the view's centre lies 13 px off it).
+  EXPECT_NEAR(lineY, (bottom.second + top.first) / 2, 8);
 }
 
 // Without five on the board (a game given up) there is no line, also after a won game before it.
