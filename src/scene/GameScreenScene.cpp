@@ -185,6 +185,11 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   scroll->scrollSensitivity = 0;  // the wheel zooms the board instead
   gc.TableScrollRect = scroll;
 
+  // The scroll bounds leave the buttons' column free on both sides: the board's edge can be pulled
+  // past the buttons, so every cell can be panned clear of them. Drawing and hits keep the whole view.
+  GameObject* bounds = Make("ScrollBounds", view, Fill(SCROLL_SIDE_MARGIN, 0, SCROLL_SIDE_MARGIN, 0));
+  scroll->viewport = bounds->transform();
+
   GameObject* table = Make("TableUI", view, Centered({0, 0}, {100, 100}));
   scroll->content = table->transform();
   gc.TableUI = table->transform();
@@ -232,7 +237,7 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 
   auto* scroller = view->AddComponent<Autoscroller>();
   scroller->Content = table->transform();
-  scroller->ViewPort = view->transform();
+  scroller->ViewPort = bounds->transform();
   scroller->ScrollRect = scroll;
   scroller->FPSController = fps;
   gc.TableAutoScroller = scroller;

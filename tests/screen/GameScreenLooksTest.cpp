@@ -173,6 +173,38 @@ TEST_F(GameScreenLooksTest, TheBoardGlidesTheLineBetweenTheBanners) {
   EXPECT_NEAR(lineY, (bottom.second + top.first) / 2, 8);
 }
 
+// With the board pulled as far right as it goes, the cells of its left column lie clear of the
+// buttons' column, and a tap there places a token instead of pressing a button.
+TEST_F(GameScreenLooksTest, EdgeCellsCanBePannedClearOfTheButtons) {
+  StartOnFourInARow();
+  auto rightEdge = [&](const char* name) {
+    Vector3 c[4];
+    built.canvas->Find(std::string("GameScreen/Buttons/") + name)->transform()->GetWorldCorners(c);
+    return c[2].x;
+  };
+  const float column = std::max({rightEdge("ButtonMainMenu"), rightEdge("ButtonSettings"), rightEdge("ButtonZoomIn"),
+                                 rightEdge("ButtonZoomOut")});
+  for (const float y : {0.0f, 1.0f}) {
+    game->TableScrollRect->SetNormalizedPosition({0, y});
+    Frames(2);
+    for (const Int2 cell : {Int2{0, y == 0 ? 0 : 14}, Int2{0, y == 0 ? 1 : 13}}) {
+      Vector3 c[4];
+      TokenController* probe = game->CloneTokenTemplateInto(game->TableTokensFolder);
+      probe->X = cell.X;
+      probe->Y = cell.Y;
+      GameController::SetTokenSizeAndLocalPosition(*probe);
+      probe->transform()->GetWorldCorners(c);
+      EXPECT_GT(c[0].x, column) << cell.X << "," << cell.Y;
+      probe->SetIsBeingDestroyed(true);
+      GameObject::DestroyImmediate(probe->gameObject());
+    }
+  }
+  const size_t before = game->gameState.MoveList.size();
+  TapCell({0, 13});
+  ASSERT_EQ(game->gameState.MoveList.size(), before + 1);
+  EXPECT_EQ(game->gameState.MoveList.back().Cell, (Int2{0, 13}));
+}
+
 // Without five on the board (a game given up) there is no line, also after a won game before it.
 TEST_F(GameScreenLooksTest, NoLineWithoutFive) {
   StartOnFourInARow();
