@@ -173,7 +173,7 @@ void BuildSafeMoveHint(GameController& gc, GameObject* selection) {
 
 // The board: a scroll view between the HUDs whose content is the board rectangle with its layers.
 void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
-  const float hud = GameScreenHud::HUD_HEIGHT;
+  const float hud = GameScreenHud::HUD_BAND;
   GameObject* area = Make("GameArea", screen, Fill(BOARD_MARGIN, hud, BOARD_MARGIN, hud));
   gc.GameArea = area->transform();
 
@@ -250,7 +250,7 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 // Main menu and settings at the upper left of the board, the zoom buttons at its lower left; the debug
 // column keeps the right side.
 void BuildButtons(GameController& gc, GameObject* screen) {
-  const float hud = GameScreenHud::HUD_HEIGHT;
+  const float hud = GameScreenHud::HUD_BAND;
   GameObject* column = Make("Buttons", screen, Fill(0, hud, 0, hud));
   const float x = 24 + SIDE_BUTTON / 2, step = SIDE_BUTTON + 24;
   const Vector2 size{SIDE_BUTTON, SIDE_BUTTON};

@@ -83,7 +83,9 @@ Vector2 SideButtonPosition() { return {-(MARGIN + INSET + TOKEN + 40 + SIDE_BUTT
 
 GameObject* MakeStrip(const char* name, GameObject* screen, bool top) {
   const float y = top ? 1.0f : 0.0f;
-  GameObject* strip = Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, GameScreenHud::HUD_HEIGHT}});
+  const float fromEdge = top ? -GameScreenHud::EDGE_MARGIN : GameScreenHud::EDGE_MARGIN;
+  GameObject* strip =
+      Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, fromEdge}, {0, GameScreenHud::HUD_HEIGHT}});
   strip->AddComponent<HudStripWidth>();
   return strip;
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr float BANNER_SCALE = 1.875f;
 constexpr Vector2 BANNER_SIZE{512 * BANNER_SCALE, 256 * BANNER_SCALE};
 // Player 1's banner centre above the bottom edge: clear of player 1's HUD, with room for the hint.
-constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_HEIGHT + 130 + BANNER_SIZE.y / 2;
+constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_BAND + 130 + BANNER_SIZE.y / 2;
 
 BannerController* BuildBanner(GameController& gc, GameObject* popup) {
   GameObject* root =
@@ -117,7 +117,7 @@ GameOverPopupController* BuildGameOverPopup(GameController& gc, GameObject* scre
   AddPlainButton(fader)->onClick.AddListener(popup, &GameOverPopupController::ButtonBackgroundClickBlocker_Clicked);
   popup->BackgroundFader = faderImage;
   // The winning line lies over the fader, clipped to the board's view so it never crosses a HUD.
-  const float hud = GameScreenHud::HUD_HEIGHT;
+  const float hud = GameScreenHud::HUD_BAND;
   GameObject* lineArea = Make("WinningLineArea", root, Fill(0, hud, 0, hud));
   lineArea->AddComponent<RectMask2D>();
   auto* line = Make("WinningLine", lineArea, Fill())->AddComponent<WinningLine>();
