@@ -24,6 +24,7 @@ const SkinPalette SKINS[] = {
         .RailSlicedBorder = RAIL_BORDER,
         .RailSlicedBody = RAIL_BODY,
         .TokenLooksDifferInShape = true,
+        .BackgroundSize = 1024,
     },
     {
         .Name = "night",
