@@ -70,24 +70,23 @@ def wrapped(pos, size, reach):
 
 
 def wood_background():
-    # Eight cells wide and drawn irregularly, so its repeats do not fall in with the grid's cells.
-    W = 1024
-    s = Svg(W, W, "Vorn table background, skin wood: honey oak, tiles in both directions (1024 x 1024).")
+    W = 512
+    s = Svg(W, W, "Vorn table background, skin wood: honey oak, tiles in both directions (512 x 512).")
     s.rect(0, 0, W, W, fill="#c38d55")
     rng = Rng(7)
     # broad figure bands, then fine grain; every wave has whole periods across the tile
-    for i in range(13):
-        y0 = i * W / 13 + rng.uniform(-30, 30)
-        k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(3, 7))
-        a1, a2, p1, p2 = rng.uniform(10, 30), rng.uniform(3, 9), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
-        col = "#a8713e" if rng.next() < 0.5 else "#d29c62"
-        width, op = rng.uniform(18, 48), rng.uniform(0.2, 0.45)
+    for i in range(9):
+        y0 = i * W / 9 + rng.uniform(-10, 10)
+        k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(2, 5))
+        a1, a2, p1, p2 = rng.uniform(6, 16), rng.uniform(2, 6), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
+        col = "#a8713e" if i % 2 else "#d29c62"
+        width, op = rng.uniform(18, 34), rng.uniform(0.25, 0.45)
         for yy in wrapped(y0, W, 60):
             fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
             s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
-    for i in range(64):
-        y0 = i * W / 64 + rng.uniform(-7, 7)
-        k1, k2 = int(rng.uniform(1, 4)), int(rng.uniform(4, 11))
+    for i in range(32):
+        y0 = i * W / 32 + rng.uniform(-5, 5)
+        k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(3, 7))
         a1, a2, p1, p2 = rng.uniform(4, 12), rng.uniform(1, 3), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
         dark = rng.next() < 0.7
         col = "#8a5428" if dark else "#e2b27a"
@@ -97,7 +96,7 @@ def wood_background():
             fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
             s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
     # pores: short dashes along the grain
-    for _ in range(640):
+    for _ in range(160):
         x, y = rng.uniform(0, W), rng.uniform(0, W)
         ln = rng.uniform(4, 12)
         for xx in wrapped(x, W, ln):

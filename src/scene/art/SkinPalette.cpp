@@ -24,7 +24,6 @@ const SkinPalette SKINS[] = {
         .RailSlicedBorder = RAIL_BORDER,
         .RailSlicedBody = RAIL_BODY,
         .TokenLooksDifferInShape = true,
-        .BackgroundSize = 1024,
     },
     {
         .Name = "night",

@@ -30,8 +30,6 @@ struct SkinPalette {
   NineSliceBorder RailSlicedBorder;
   int RailSlicedBody;          // outer part of the border that is frame; the rest is its shadow on the table
   bool TokenLooksDifferInShape;
-  // Width and height of the background tile (its own size, independent of the grid's cells).
-  int BackgroundSize = 512;
 
   // Path of one of the skin's pictures relative to the assets folder, e.g. "skins/wood/grid.svg".
   std::string PicturePath(const char* file) const;
@@ -44,7 +42,7 @@ struct SkinPalette {
 
 // The file names every skin folder holds.
 namespace SkinPictures {
-inline constexpr const char* BACKGROUND = "background.svg";   // BackgroundSize square, tiles both ways
+inline constexpr const char* BACKGROUND = "background.svg";   // 512 x 512, tiles both ways
 inline constexpr const char* GRID = "grid.svg";               // 128 x 221.7025: one cell across, two rows up
 inline constexpr const char* RAIL_SLICED = "rail_sliced.svg"; // 192 x 192 nine-slice, centre empty
 inline constexpr const char* RAIL_TILED = "rail_tiled.svg";   // 128 x 128, tiles both ways
