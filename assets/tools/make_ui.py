@@ -297,17 +297,15 @@ def glyph_flag(s):
     s.path("M36 22 C52 12 70 34 102 22 L102 72 C70 84 52 62 36 72 Z", stroke="none")
 
 
-def glyph_handshake(s):
-    # two cuffs, the joined palms, and four fingers wrapped over the other hand; the gaps between the
-    # fingers show through, so the glyph stays one colour
-    s.path(poly_path([(2, 56), (22, 46), (34, 80), (14, 90)]) + " " + poly_path([(126, 56), (106, 46), (94, 80), (114, 90)]),
-           stroke="none")
-    thumb_gap = poly_path([(46, 62), (60, 53), (80, 47), (81.5, 50.5), (61.5, 56.5), (48, 65)])
-    s.path("M36 58 C44 46 56 42 68 44 L84 38 C94 36 100 44 100 52 L100 70 L36 70 Z " + thumb_gap, stroke="none",
-           fill_rule="evenodd")
-    s.path("M86 60 L100 60 L100 74 C100 84 96 90 88 90 Z", stroke="none")
-    s.path(" ".join(f"M{44 + 12.5 * k} 62 L{38 + 12.5 * k} 86" for k in range(4)), fill="none", stroke_width=10.5,
+def glyph_balance(s):
+    # a balance at rest, both pans level: an even game
+    s.path("M64 30 V100", fill="none", stroke_width=10, stroke_linecap="round")
+    s.path("M40 106 H88", fill="none", stroke_width=12, stroke_linecap="round")
+    s.circle(64, 24, 9, stroke="none")
+    s.path("M20 38 H108", fill="none", stroke_width=9, stroke_linecap="round")
+    s.path("M24 40 L10 74 M24 40 L38 74 M104 40 L90 74 M104 40 L118 74", fill="none", stroke_width=4,
            stroke_linecap="round")
+    s.path("M4 74 H44 A20 14 0 0 1 4 74 Z M84 74 H124 A20 14 0 0 1 84 74 Z", stroke="none")
 
 
 def glyph_undo(s):
@@ -375,7 +373,7 @@ ICONS = [
     ("zoom_in", "zoom in button", lambda s: glyph_magnifier(s, True)),
     ("zoom_out", "zoom out button", lambda s: glyph_magnifier(s, False)),
     ("give_up", "give up button (white flag)", glyph_flag),
-    ("tie", "tie offer button (handshake)", glyph_handshake),
+    ("tie", "tie offer button (a balance, level)", glyph_balance),
     ("undo", "undo button", glyph_undo),
     ("redo", "redo button", None),
     ("ok", "OK / confirm button", glyph_ok),

@@ -35,8 +35,10 @@
 #include "shell/ProgramGlobal.h"
 #include "shell/SettingsMenuController.h"
 #include "toolkit/controls/ScrollRectEx.h"
+#include "toolkit/effects/SizeEffect.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
+#include "toolkit/tooltip/ToolTipFader.h"
 #include "windows/IsDebug.h"
 
 using namespace HudSceneKit;
@@ -50,6 +52,11 @@ constexpr float BOARD_RASTER = 1.5f;
 constexpr float PULSE_LENGTH = 2.4f;
 constexpr int PULSE_BEATS = 3;
 constexpr float PULSE_GROWTH = 0.12f;
+// A placed token drops in: from a third of its size past it, then back, in 150 ms.
+constexpr float PLACING_SEC = 0.15f;
+constexpr float PLACING_PEAK_SEC = 0.1f;
+constexpr float PLACING_START_SCALE = 0.35f;
+constexpr float PLACING_PEAK_SCALE = 1.12f;
 
 Color ToColor(const ArtColor& c) { return {c.R, c.G, c.B, c.A}; }
 
@@ -112,6 +119,10 @@ TokenController* BuildTokenTemplate(GameObject* parent, FPSController* fps) {
   pulse->SetEnabled(false);
   Image* picture = Make("Image", t, Fill())->AddComponent<Image>();
   picture->SetRaycastTarget(false);
+  // The placing drop: the picture grows past its size and settles, under the highlight's own pulse.
+  auto* drop = picture->gameObject()->AddComponent<SizeEffect>();
+  drop->Function = {{0, PLACING_START_SCALE}, {PLACING_PEAK_SEC, PLACING_PEAK_SCALE}, {PLACING_SEC, 1}};
+  drop->SetEnabled(false);
   auto* token = t->AddComponent<TokenController>();
   token->FPSController = fps;
   return token;
@@ -140,9 +151,29 @@ void BuildDebugTemplates(GameController& gc, GameObject* parent) {
   gc.AvatarDebugTokenTemplate = avatar;
 }
 
+// The safe-move hint above the selection frame, so it follows the frame; it fades out by itself.
+void BuildSafeMoveHint(GameController& gc, GameObject* selection) {
+  const float above = HexGeometry::SelectionFrameSize().y / 2 + 56;
+  GameObject* hint = Make("Hint", selection, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, above}, {440, 84}});
+  Image* back = AddImage(hint, "ui/panel.svg", {1, 1, 1, 0.8f});
+  back->SetPixelsPerUnitMultiplier(2.5f);
+  Text* text = AddLabel(Make("Text", hint, Fill(20, 6, 20, 6)), GameController::SAFE_MOVE_HINT, 38, TEXT_LIGHT);
+  text->SetLook(TextLook::Outlined);
+  text->SetEffectColor(TEXT_SHADOW);
+  auto* fader = hint->AddComponent<ToolTipFader>();
+  fader->Background = back;
+  fader->Text = text;
+  fader->BackgroundAlpha = 0.8f;
+  fader->SetFadeInSec(0.2f);
+  fader->SetSustainSec(2.5f);
+  fader->SetFadeOutSec(0.8f);
+  hint->SetActive(false);
+  gc.SafeMoveHint = fader;
+}
+
 // The board: a scroll view between the HUDs whose content is the board rectangle with its layers.
 void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
-  const float hud = GameScreenHud::HUD_HEIGHT;
+  const float hud = GameScreenHud::HUD_BAND;
   GameObject* area = Make("GameArea", screen, Fill(BOARD_MARGIN, hud, BOARD_MARGIN, hud));
   gc.GameArea = area->transform();
 
@@ -153,6 +184,11 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   scroll->movementType = ScrollRect::MovementType::Elastic;
   scroll->scrollSensitivity = 0;  // the wheel zooms the board instead
   gc.TableScrollRect = scroll;
+
+  // The scroll bounds leave the buttons' column free on both sides: the board's edge can be pulled
+  // past the buttons, so every cell can be panned clear of them. Drawing and hits keep the whole view.
+  GameObject* bounds = Make("ScrollBounds", view, Fill(SCROLL_SIDE_MARGIN, 0, SCROLL_SIDE_MARGIN, 0));
+  scroll->viewport = bounds->transform();
 
   GameObject* table = Make("TableUI", view, Centered({0, 0}, {100, 100}));
   scroll->content = table->transform();
@@ -195,12 +231,13 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   Image* frame = selection->AddComponent<Image>();
   frame->SetSprite(BoardSprite("board/selection_frame.svg", HexGeometry::SelectionFrameSize()));
   frame->SetRaycastTarget(false);
+  BuildSafeMoveHint(gc, selection);
   selection->SetActive(false);
   gc.SelectedCellRectangle = selection->transform();
 
   auto* scroller = view->AddComponent<Autoscroller>();
   scroller->Content = table->transform();
-  scroller->ViewPort = view->transform();
+  scroller->ViewPort = bounds->transform();
   scroller->ScrollRect = scroll;
   scroller->FPSController = fps;
   gc.TableAutoScroller = scroller;
@@ -213,7 +250,7 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 // Main menu and settings at the upper left of the board, the zoom buttons at its lower left; the debug
 // column keeps the right side.
 void BuildButtons(GameController& gc, GameObject* screen) {
-  const float hud = GameScreenHud::HUD_HEIGHT;
+  const float hud = GameScreenHud::HUD_BAND;
   GameObject* column = Make("Buttons", screen, Fill(0, hud, 0, hud));
   const float x = 24 + SIDE_BUTTON / 2, step = SIDE_BUTTON + 24;
   const Vector2 size{SIDE_BUTTON, SIDE_BUTTON};

@@ -36,6 +36,8 @@ inline constexpr float BOARD_MARGIN = 72;
 // Thickness of the tiled rail ring.
 inline constexpr float RAIL_RING = 46;
 inline constexpr float SIDE_BUTTON = 120;
+// How far the board's edge can be pulled in from either side: the buttons' column and a gap.
+inline constexpr float SCROLL_SIDE_MARGIN = 24 + SIDE_BUTTON + 24;
 
 // The colour beside and behind the board: the frame loop's clear colour.
 inline constexpr float SCREEN_COLOR[4] = {0.06f, 0.08f, 0.17f, 1};

@@ -42,6 +42,7 @@ Vector2 Autoscroller::GetAutomaticScrollNormalizedPos(GameObject* target) {
   Vector2 p = ExtensionMethods::GetLocalPositionAtScreenPos(*Content, {world.x, world.y});
   switch (StopCondition) {
     case ScrollingStopCondition::ViewPortCenter:
+      p = p - CenterOffset;
       break;
     case ScrollingStopCondition::WithinViewPortEdge: {
       const Vector2 screenCentre{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};

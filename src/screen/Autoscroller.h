@@ -30,6 +30,9 @@ class Autoscroller : public CommonBehaviour {
   ScrollingStopCondition StopCondition = ScrollingStopCondition::ViewPortCenter;
   // Content units from the view's edge for WithinViewPortEdge.
   float ViewPortEdgeDistance = 40;
+  // For ViewPortCenter: where the target comes to rest from the view's centre, in content units (the
+  // winning line rests in the part of the view the banners leave free).
+  Vector2 CenterOffset{0, 0};
 
   void StartAutoScrollingTo(GameObject* target, ScrollingStopCondition stopCondition);
   // Puts the view at the target's position at once.

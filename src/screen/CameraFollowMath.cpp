@@ -89,3 +89,35 @@ float CameraFollowMath::DesiredZoom(std::span<const FMove> moves, int tableArray
   const float z = std::min(avail.x / need.x, avail.y / need.y);
   return std::max(z, minZoom);
 }
+
+float CameraFollowMath::FreeBandCentre(float low, float high, std::span<const std::pair<float, float>> covered) {
+  // Walks up from low: at each step the next free stretch ends at the lowest cover starting above the
+  // current point; covers are few (one or two banners), so the quadratic walk is cheap.
+  float bestLength = 0, bestCentre = (low + high) / 2;
+  float at = low;
+  while (at < high) {
+    bool moved = true;
+    while (moved) {  // step over every cover that contains the current point
+      moved = false;
+      for (const auto& [a, b] : covered) {
+        const float lo = std::min(a, b), hi = std::max(a, b);
+        if (lo <= at && at < hi) {
+          at = hi;
+          moved = true;
+        }
+      }
+    }
+    if (at >= high) break;
+    float end = high;
+    for (const auto& [a, b] : covered) {
+      const float lo = std::min(a, b);
+      if (lo > at && lo < end) end = lo;
+    }
+    if (end - at > bestLength) {
+      bestLength = end - at;
+      bestCentre = (at + end) / 2;
+    }
+    at = end;
+  }
+  return bestCentre;
+}

@@ -43,6 +43,10 @@ class CameraFollowMath {
   static Rect RectangleToScreenSpace(Vector2 rectSize, Vector3 lossyScale, Vector3 worldPosition, Vector2 pivot,
                                      float screenHeight);
 
+  // The middle of the longest stretch of [low, high] that none of the covered spans (each a pair low,
+  // high in any order) overlaps; the middle of [low, high] when every part is covered.
+  static float FreeBandCentre(float low, float high, std::span<const std::pair<float, float>> covered);
+
   // The largest zoom at which the tokens' extent, one cell more on each side and one more, fits into
   // avail (canvas size minus two player HUDs and one cell), never below minZoom.
   static float DesiredZoom(std::span<const FMove> moves, int tableArraySize, Vector2 canvasSize, float hudHeight,

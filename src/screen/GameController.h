@@ -62,6 +62,8 @@ class TableSkin;
 class Text;
 class Token;
 class TokenController;
+class ToolTipFader;
+class WinningLine;
 struct GuiEvent;
 
 class GameController : public EscHandlerWindow, public TurnHost {
@@ -77,6 +79,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   static constexpr float RESET_ZOOM = 1.11f;
   // Content units from the view's edge at which a token the computer placed comes to rest.
   static constexpr float AUTOSCROLL_EDGE_DISTANCE = 192;
+  // Shown by the safe-move frame the first SAFE_MOVE_HINT_RUNS times in a run.
+  static constexpr const char* SAFE_MOVE_HINT = "Tap again to place";
+  static constexpr int SAFE_MOVE_HINT_RUNS = 3;
   // Pitch of player 2's placing sound: four semitones above player 1's.
   static constexpr float PLAYER2_TOKEN_PITCH = 1.25992f;
 
@@ -98,6 +103,7 @@ class GameController : public EscHandlerWindow, public TurnHost {
   Ref<TokenController> TokenTemplate;
   TextMaterial ActPlayerTimeMaterial;
   TextMaterial OtherPlayerTimeMaterial;
+  TextMaterial WarningTimeMaterial;  // the running clock in its last seconds
   Ref<RectTransform> Player1HUD;
   Ref<Graphic> HUD1HumanOutline;
   Ref<Graphic> HUD1HumanBackground;
@@ -145,6 +151,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   // The game shown: the application's one game.
   VornGameState gameState;
   Ref<RectTransform> SelectedCellRectangle;  // scene: the safe-move selection frame
+  Ref<ToolTipFader> SafeMoveHint;             // scene: the hint on the frame, a child of it
+  // How often the hint was shown in this run of the program.
+  int safeMoveHintsShown = 0;
   // The computer opponent; a new one at every board reset.
   std::unique_ptr<VornAI> AI;
   static constexpr bool pruningEnabled = true;
@@ -285,7 +294,12 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void RedoMove();
 
   // End of game.
+  Ref<WinningLine> WinLine;  // scene: the stroke through a won game's five tokens
   void ShowEndOfGameOver(bool increaseWinnerWinCount) override;
+  // The stroke through the five, in the winner's highlight colour; hidden without five on the board.
+  void ShowWinningLine();
+  // Glides the board so the line's middle rests in the middle of the view's longest part no banner covers.
+  void GlideToWinningLine();
   void ButtonBanner_Clicked();
 
   // ===== end of the HUDs, actions and end-of-game section =====

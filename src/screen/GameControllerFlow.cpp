@@ -23,6 +23,7 @@
 #include "screen/TableRail.h"
 #include "screen/TableSkin.h"
 #include "screen/TokenController.h"
+#include "toolkit/tooltip/ToolTipFader.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/common/SpriteSelector.h"
 #include "toolkit/fps/FPSController.h"
@@ -108,6 +109,7 @@ bool GameController::PlaceToken(FMove move, bool autoScroll) {
     return false;
   }
   CreateTokenInTableTokensFolder(move, true);
+  if (TokenController* placed = GetTokenAtCell(move.Cell)) placed->PlayPlacing();
   SetLastTokenHighlighAndRemoveOthers();
   PlayClip(TokenPlacedAudio, move.Value == 2 ? PLAYER2_TOKEN_PITCH : 1.0f);
   if (autoScroll) {
@@ -197,6 +199,8 @@ bool GameController::IsEndOfGame() { return AI && AI->IsEndOfGame(gameState); }
 
 void GameController::HideSelectedCellRectangle() {
   if (SelectedCellRectangle) SelectedCellRectangle->gameObject()->SetActive(false);
+  // Off with its frame, or the next frame's activation would restart the hint after its last run.
+  if (SafeMoveHint) SafeMoveHint->gameObject()->SetActive(false);
 }
 
 void GameController::HideTrophyParts() {
@@ -267,6 +271,7 @@ void GameController::VisitReferences(ReferenceVisitor& v) {
   v(HUD2SparkleTrophyEffect);
   v(HUD2CogWheel);
   v(GameOverPopup);
+  v(WinLine);
   v(GiveUpPopup);
   v(GiveUpPopupWindowFrame);
   v(GiveUpPopupTokenTemplatePlaceHolder);
@@ -279,6 +284,7 @@ void GameController::VisitReferences(ReferenceVisitor& v) {
   v(DebugButtonsOnTheSide);
   v(FPSController);
   v(SelectedCellRectangle);
+  v(SafeMoveHint);
   v(HUD1ButtonGiveUp);
   v(HUD2ButtonGiveUp);
 }

@@ -144,7 +144,8 @@ void GameController::RefreshPlayerXTime(Text& HUDXTimeText, bool active, float t
   const HudRules::ClockView c =
       HudRules::Clock(p, gameState.ActPlayer, timeSec, true, false, LookOfPlayer(tableSkin, p).colors);
   HUDXTimeText.SetText(DurationStringCache::ToString(c.seconds));
-  (c.activeLook ? ActPlayerTimeMaterial : OtherPlayerTimeMaterial).ApplyTo(HUDXTimeText);
+  (c.warning ? WarningTimeMaterial : c.activeLook ? ActPlayerTimeMaterial : OtherPlayerTimeMaterial)
+      .ApplyTo(HUDXTimeText);
   HUDXTimeText.SetColor(c.color);
   if (p == 2)
     SetTurned(&HUDXTimeText, HudRules::IsPlayer2UpsideDown(gameState.Player2Type, gameState.Player2UpsideDownIfHuman),

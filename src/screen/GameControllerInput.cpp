@@ -21,6 +21,7 @@
 #include "screen/TokenController.h"
 #include "screen/ZoomSteps.h"
 #include "toolkit/fps/FPSController.h"
+#include "toolkit/tooltip/ToolTipFader.h"
 #include "windows/AppServices.h"
 
 void GameController::OnGUI(const GuiEvent& e) {
@@ -107,8 +108,20 @@ void GameController::HandleUserInputs() {
 
 void GameController::ShowSelectedCellRectangleAtMousePosition(Vector2 mouseDownPos) {
   if (!SelectedCellRectangle) return;
-  SelectedCellRectangle->SetLocalPosition(GetCellLocalPositionOnTable(GetTableCellXYAtMouseClickPos(mouseDownPos)));
+  const Int2 cell = GetTableCellXYAtMouseClickPos(mouseDownPos);
+  // A taken cell (or one off the board) would refuse the second tap: no frame promises otherwise.
+  if (!gameState.IsInside(cell.X, cell.Y) || gameState.Cell(cell.X, cell.Y) != 0) {
+    HideSelectedCellRectangle();
+    return;
+  }
+  // The hint is off before its frame comes up, so only an asked-for showing brings it back.
+  if (SafeMoveHint) SafeMoveHint->gameObject()->SetActive(false);
+  SelectedCellRectangle->SetLocalPosition(GetCellLocalPositionOnTable(cell));
   SelectedCellRectangle->gameObject()->SetActive(true);
+  if (SafeMoveHint && safeMoveHintsShown < SAFE_MOVE_HINT_RUNS) {
+    ++safeMoveHintsShown;
+    SafeMoveHint->Show(std::string(SAFE_MOVE_HINT), true);
+  }
 }
 
 bool GameController::RemoveTokenAtMouseClickPos(Vector2 mouseClickPos) {

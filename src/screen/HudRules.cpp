@@ -24,7 +24,7 @@ HudRules::View HudRules::Compute(const Inputs& in) {
   v.hud1OutlineShown = act1;
   v.hud1OutlineTint = in.player1.highlight;
   v.hud1TokenHighlighted = act1 || black1;
-  v.hud1AvatarTint = act1 ? Color::white() : Color::black();
+  v.hud1AvatarTint = act1 ? Color::white() : WAITING_AVATAR_TINT;
 
   v.hud2TriangleShown = act2 && human2;
   v.hud2HumanBackgroundShown = human2;
@@ -34,7 +34,7 @@ HudRules::View HudRules::Compute(const Inputs& in) {
   v.hud2ComputerOutlineShown = act2 && !human2;
   v.hud2OutlineTint = in.player2.highlight;
   v.hud2TokenHighlighted = act2 || black1;
-  v.hud2AvatarTint = human2 && !act2 ? Color::black() : Color::white();
+  v.hud2AvatarTint = human2 && !act2 ? WAITING_AVATAR_TINT : Color::white();
   v.hud2UpsideDown = IsPlayer2UpsideDown(in.player2Type, in.player2UpsideDownIfHuman);
 
   const bool open = ButtonsOpen(in.uiState, in.actPlayer, human2);
@@ -54,6 +54,7 @@ HudRules::ClockView HudRules::Clock(int player, int actPlayer, float timeLeft, b
   c.seconds = static_cast<int32_t>(std::ceil(timeLeft));
   c.activeLook = player == actPlayer;
   c.color = c.activeLook ? Color::white() : colors.color;
+  c.warning = c.shown && c.activeLook && timeLeft < CLOCK_WARNING_SEC;
   return c;
 }
 

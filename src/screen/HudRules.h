@@ -18,6 +18,10 @@ class HudRules {
   static constexpr int HUMAN_AVATAR_INDEX = 36;
   static constexpr float BACKGROUND_ALPHA = 0.6f;
   static constexpr float COG_WHEEL_DEGREES_PER_SECOND = 40;
+  // A waiting human's avatar: the same picture, dimmed (a black silhouette reads as a missing picture).
+  static constexpr Color WAITING_AVATAR_TINT{0.5f, 0.52f, 0.58f, 0.8f};
+  // Below this many seconds the running clock shows its warning look.
+  static constexpr float CLOCK_WARNING_SEC = 10;
 
   struct PlayerColors {
     Color color;
@@ -73,6 +77,7 @@ class HudRules {
     bool shown = false;
     int32_t seconds = 0;      // the time rounded up to a whole second
     bool activeLook = false;  // white with the active material; otherwise the player's colour
+    bool warning = false;     // the running clock's last seconds: the warning material
     Color color;
   };
   // One player's clock; it takes the trophy's place when a clock is on.

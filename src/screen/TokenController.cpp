@@ -4,6 +4,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "toolkit/effects/SizeEffect.h"
 #include "toolkit/fps/FPSController.h"
 #include "toolkit/graphics/Outline8.h"
 
@@ -36,6 +37,16 @@ void TokenController::SetHighlighted(bool value) {
     }
     transform()->SetLocalScale({1, 1, 1});
   }
+}
+
+void TokenController::PlayPlacing() {
+  Image* child = ChildImage();
+  auto* drop = child ? child->GetComponent<SizeEffect>() : nullptr;
+  if (!drop) return;
+  drop->TurnOn();
+  // The effect's first update comes next frame: the token must not show at full size before it.
+  if (drop->func()) drop->SetProperty(drop->func()->Get(0));
+  if (FPSController) FPSController->AddFPSVote(drop, FPSVote::Max, drop->DurationSec);
 }
 
 ::Color TokenController::GetColor() const {

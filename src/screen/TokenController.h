@@ -29,6 +29,9 @@ class TokenController : public Token {
   ::Sprite* GetSprite() const;
   // Both the backing and the token show the picture, so the outline follows the token's shape.
   void SetSprite(::Sprite* value);
+  // The placing drop of a token just put on the board (the picture's size effect), from its first
+  // size at once; the frame rate stays up while it runs. Nothing without the effect.
+  void PlayPlacing();
   ::Color HighlightColor() const;
   void SetHighlightColor(::Color value);
 

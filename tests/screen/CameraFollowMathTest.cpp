@@ -129,3 +129,24 @@ TEST(CameraFollowMath, RectangleToScreenSpaceMeasuresYFromTheTop) {
 }
 
 }  // namespace
+
+// The winning line's resting height: the middle of the longest stretch no banner covers.
+TEST(CameraFollowMath, FreeBandCentre) {
+  using Span = std::pair<float, float>;
+  struct Case {
+    const char* name;
+    std::vector<Span> covered;
+    float centre;
+  };
+  const Case cases[] = {
+      {"nothing covered", {}, 500},
+      {"one banner at the bottom", {{0, 400}}, 700},
+      {"two banners, the gap between them", {{0, 300}, {650, 1000}}, 475},
+      {"covers given high to low and overlapping", {{300, 0}, {200, 450}, {1000, 900}}, 675},
+      {"a cover reaching past both ends", {{-50, 100}, {950, 1200}}, 525},
+      {"the longer of two gaps wins", {{100, 200}, {300, 1000}}, 50},
+      {"all covered: the middle", {{-10, 600}, {500, 1010}}, 500},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CameraFollowMath::FreeBandCentre(0, 1000, c.covered), c.centre) << c.name;
+}

@@ -50,7 +50,7 @@ TEST(HudRules, TurnMarkersOutlinesAndTints) {
   EXPECT_FALSE(v.hud2TriangleShown);
   EXPECT_TRUE(v.hud2ComputerOutlineShown);
   EXPECT_FALSE(v.hud2HumanOutlineShown);
-  EXPECT_EQ(v.hud1AvatarTint, Color::black());
+  EXPECT_EQ(v.hud1AvatarTint, HudRules::WAITING_AVATAR_TINT);
 
   in.player2Type = PlayerType::Human;
   v = HudRules::Compute(in);
@@ -58,7 +58,7 @@ TEST(HudRules, TurnMarkersOutlinesAndTints) {
   EXPECT_TRUE(v.hud2HumanOutlineShown);
   EXPECT_TRUE(v.hud2HumanBackgroundShown);
   in.actPlayer = 1;
-  EXPECT_EQ(HudRules::Compute(in).hud2AvatarTint, Color::black());
+  EXPECT_EQ(HudRules::Compute(in).hud2AvatarTint, HudRules::WAITING_AVATAR_TINT);
 }
 
 TEST(HudRules, BlackPlayer1KeepsBothHudTokenOutlines) {
@@ -143,6 +143,21 @@ TEST(HudRules, ClockTexts) {
   EXPECT_FALSE(HudRules::Clock(1, 1, 10, false, false, RED).shown);
   EXPECT_FALSE(HudRules::Clock(1, 1, 10, false, true, RED).shown);
   EXPECT_FALSE(HudRules::Clock(1, 1, 10, true, true, RED).shown);
+}
+
+// Only the running clock warns, only below ten seconds, and its text and colour stay as they are.
+TEST(HudRules, ClockWarningLook) {
+  struct Case { int player, act; float t; bool clockOn, trophy, warning; };
+  for (const Case& c : {Case{1, 1, 9.99f, true, false, true}, Case{1, 1, 10, true, false, false},
+                        Case{2, 2, 0.2f, true, false, true}, Case{2, 2, 0, true, false, true},
+                        Case{2, 1, 3, true, false, false}, Case{1, 1, 3, false, false, false},
+                        Case{1, 1, 3, true, true, false}}) {
+    const HudRules::ClockView v = HudRules::Clock(c.player, c.act, c.t, c.clockOn, c.trophy, RED);
+    EXPECT_EQ(v.warning, c.warning) << c.player << " " << c.act << " " << c.t;
+    if (v.warning) {
+      EXPECT_EQ(v.color, Color::white());
+    }
+  }
 }
 
 TEST(HudRules, AvatarIndices) {

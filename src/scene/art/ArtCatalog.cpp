@@ -42,7 +42,7 @@ const ArtPicture SHARED[] = {
     {"icons/zoom_in.svg", 128, 128, NONE, true, "zoom in"},
     {"icons/zoom_out.svg", 128, 128, NONE, true, "zoom out"},
     {"icons/give_up.svg", 128, 128, NONE, true, "give up (white flag)"},
-    {"icons/tie.svg", 128, 128, NONE, true, "tie offer (handshake)"},
+    {"icons/tie.svg", 128, 128, NONE, true, "tie offer (a level balance)"},
     {"icons/undo.svg", 128, 128, NONE, true, "undo"},
     {"icons/redo.svg", 128, 128, NONE, true, "redo"},
     {"icons/ok.svg", 128, 128, NONE, true, "OK"},

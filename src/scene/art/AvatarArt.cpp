@@ -305,12 +305,12 @@ void Extras(Svg& s, int mood) {
       s.Ellipse(222, 24, 30, 20, Fill("#ffffff", 4));
       for (int k = -1; k <= 1; ++k) s.Circle(222 + k * 12, 24, 4, "fill=\"#141a2e\"");
       break;
-    case 4:
+    case 4:  // thinking hard: the gear and the hourglass (the hourglass belongs to thinking only)
       SmallGear(s, 220, 36, 1.45);
-      Drop(s, 34, 92, 1.2);
+      Hourglass(s, 34, 52, 1.1);
       break;
-    case 5:
-      Hourglass(s, 222, 44, 1.45);
+    case 5:  // waiting for the player: a green arrow pointing at the board, nothing that reads as busy
+      s.Path("M206 22 L238 22 L238 46 L252 46 L222 78 L192 46 L206 46 Z", Fill("#7be08a", 4));
       break;
     default:
       break;

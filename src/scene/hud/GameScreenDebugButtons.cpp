@@ -13,8 +13,8 @@ GameObject* BuildDebugButtons(GameController& gc, GameObject* screen) {
   // Between the HUDs, leaving the lower corner to the screen's own buttons.
   GameObject* column = Make("DebugButtons", screen, {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {DEBUG_COLUMN_WIDTH, 0}});
   RectTransform* t = column->transform();
-  t->SetOffsetMin({-DEBUG_COLUMN_WIDTH, HUD_HEIGHT + 420});
-  t->SetOffsetMax({0, -(HUD_HEIGHT + 40)});
+  t->SetOffsetMin({-DEBUG_COLUMN_WIDTH, HUD_BAND + 420});
+  t->SetOffsetMax({0, -(HUD_BAND + 40)});
   auto* layout = column->AddComponent<VerticalLayoutGroup>();
   layout->spacing = 24;
   layout->childAlignment = TextAnchor::UpperCenter;

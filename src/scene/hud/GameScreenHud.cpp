@@ -24,6 +24,7 @@ constexpr float TROPHY = 112;
 constexpr int COUNT_FONT = 84;
 constexpr int CLOCK_FONT = 96;
 constexpr float SIDE_BUTTON = 132;
+constexpr float TURN_MARKER = 104;  // readable at arm's length on a phone
 
 std::vector<Sprite*> AvatarSprites() {
   std::vector<Sprite*> list;
@@ -53,7 +54,8 @@ Image* Plate(const char* name, GameObject* hud, const char* picture, bool outlin
 
 void BuildSharedParts(HudParts& h, bool top) {
   // The turn marker points at the board: up in player 1's HUD, down in player 2's.
-  GameObject* tri = Make("Triangle", h.root, At({0, 0.5f}, {MARGIN + INSET + AVATAR + 64, 0}, {64, 64}));
+  GameObject* tri =
+      Make("Triangle", h.root, At({0, 0.5f}, {MARGIN + INSET + AVATAR + TURN_MARKER / 2 + 12, 0}, {TURN_MARKER, TURN_MARKER}));
   h.triangle = AddImage(tri, "hud/turn_triangle.svg");
   if (top) tri->transform()->SetLocalRotation(180);
 
@@ -81,7 +83,9 @@ Vector2 SideButtonPosition() { return {-(MARGIN + INSET + TOKEN + 40 + SIDE_BUTT
 
 GameObject* MakeStrip(const char* name, GameObject* screen, bool top) {
   const float y = top ? 1.0f : 0.0f;
-  GameObject* strip = Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, GameScreenHud::HUD_HEIGHT}});
+  const float fromEdge = top ? -GameScreenHud::EDGE_MARGIN : GameScreenHud::EDGE_MARGIN;
+  GameObject* strip =
+      Make(name, screen, {{0, y}, {1, y}, {0.5f, y}, {0, fromEdge}, {0, GameScreenHud::HUD_HEIGHT}});
   strip->AddComponent<HudStripWidth>();
   return strip;
 }
@@ -93,10 +97,12 @@ namespace GameScreenHud {
 void BuildHuds(GameController& gc, GameObject* screen) {
   const std::vector<Sprite*> avatars = AvatarSprites();
 
-  // The clock of the player to move glows gold; the other, in its player's colour, sits on a dark halo
-  // that keeps it apart from the plate of the same colour.
-  gc.ActPlayerTimeMaterial = {TextLook::Glow, {1.0f, 0.85f, 0.35f, 0.9f}};
-  gc.OtherPlayerTimeMaterial = {TextLook::Glow, {0.02f, 0.03f, 0.08f, 1}};
+  // Every clock sits on a dark halo that keeps its glyphs readable on any plate (at least 4.5 : 1): the
+  // running one, white, on a warm amber halo that turns red in its last seconds; the other, in its
+  // player's colour, on a near-black one that keeps it apart from the plate of the same colour.
+  gc.ActPlayerTimeMaterial = {TextLook::Glow, {0.30f, 0.17f, 0.0f, 1}};
+  gc.OtherPlayerTimeMaterial = {TextLook::Glow, {0, 0, 0, 1}};
+  gc.WarningTimeMaterial = {TextLook::Glow, {0.62f, 0.03f, 0.03f, 1}};
 
   // Player 1, at the bottom.
   HudParts h1;

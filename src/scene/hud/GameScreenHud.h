@@ -5,7 +5,7 @@
 // token places).
 //
 // Layout on the 1080 x 1920 reference, portrait: player 2's HUD along the top edge, player 1's along
-// the bottom edge, each HUD_HEIGHT tall; the board goes between them. Objects are named for scripts:
+// the bottom edge, each HUD_HEIGHT tall and EDGE_MARGIN from its edge; the board goes between them. Objects are named for scripts:
 //   HUD1/Background (tap: trophies <-> clocks), HUD1/Avatar, HUD1/Trophy/Count, HUD1/Clock,
 //   HUD1/TokenPlace, HUD1/ButtonGiveUp;
 //   HUD2/Background, HUD2/ComputerBackground, HUD2/Avatar (the debug player-2 switch), HUD2/CogWheel,
@@ -27,6 +27,11 @@ namespace GameScreenHud {
 
 // Height of each HUD strip, canvas units.
 inline constexpr float HUD_HEIGHT = 240;
+// Between the screen's top and bottom edges and the HUDs: room for a phone's status bar and notch,
+// about 3 % of the height (the canvas is always 1920 units tall).
+inline constexpr float EDGE_MARGIN = 58;
+// From the screen's top or bottom edge to the board.
+inline constexpr float HUD_BAND = HUD_HEIGHT + EDGE_MARGIN;
 // Width of the debug button column at the right edge of the board area.
 inline constexpr float DEBUG_COLUMN_WIDTH = 150;
 inline constexpr float DEBUG_BUTTON_SIZE = 120;

@@ -1,9 +1,11 @@
 // GameScreenHud: the give-up question and the end-of-game popup with its banners.
 #include "platform/controls/Button.h"
+#include "platform/ui/RectMask2D.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
 #include "screen/GameController.h"
 #include "screen/hud/BannerController.h"
+#include "screen/WinningLine.h"
 #include "screen/hud/GameOverPopupController.h"
 #include "toolkit/tooltip/ToolTipFader.h"
 #include "windows/EscHandlerWindow.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr float BANNER_SCALE = 1.875f;
 constexpr Vector2 BANNER_SIZE{512 * BANNER_SCALE, 256 * BANNER_SCALE};
 // Player 1's banner centre above the bottom edge: clear of player 1's HUD, with room for the hint.
-constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_HEIGHT + 130 + BANNER_SIZE.y / 2;
+constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_BAND + 130 + BANNER_SIZE.y / 2;
 
 BannerController* BuildBanner(GameController& gc, GameObject* popup) {
   GameObject* root =
@@ -91,11 +93,12 @@ EscHandlerWindow* BuildGiveUpPopup(GameController& gc, GameObject* screen) {
   AddLabel(Make("Note", frame, Centered({0, -70}, {760, 70})), "The other player wins it.", 44, {0.85f, 0.9f, 1, 1},
            false);
 
+  // Playing on is the safe choice, so it carries the highlighted plate.
   Button* cancel =
-      TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Play on");
+      TextButton("ButtonCancel", frame, At({0.5f, 0}, {-190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Play on");
   cancel->onClick.AddListener(window, &EscHandlerWindow::Close);
   Button* giveUp =
-      TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_gold.svg", "Give up");
+      TextButton("ButtonGiveUp", frame, At({0.5f, 0}, {190, 130}, {340, 130}), "ui/button_plate_blue.svg", "Give up");
   giveUp->onClick.AddListener(&gc, &GameController::ButtonGiveUp_OnGiveUpPopup_Clicked);
   giveUp->onClick.AddListener(window, &EscHandlerWindow::Close);
 
@@ -113,6 +116,16 @@ GameOverPopupController* BuildGameOverPopup(GameController& gc, GameObject* scre
   auto* popup = root->AddComponent<GameOverPopupController>();
   AddPlainButton(fader)->onClick.AddListener(popup, &GameOverPopupController::ButtonBackgroundClickBlocker_Clicked);
   popup->BackgroundFader = faderImage;
+  // The winning line lies over the fader, clipped to the board's view so it never crosses a HUD.
+  const float hud = GameScreenHud::HUD_BAND;
+  GameObject* lineArea = Make("WinningLineArea", root, Fill(0, hud, 0, hud));
+  lineArea->AddComponent<RectMask2D>();
+  auto* line = Make("WinningLine", lineArea, Fill())->AddComponent<WinningLine>();
+  line->SetRaycastTarget(false);
+  if (gc.TableTokensFolder) line->Cells = gc.TableTokensFolder->transform();
+  line->FPSController = gc.FPSController;
+  line->gameObject()->SetActive(false);
+  gc.WinLine = line;
   popup->BannerBottom = BuildBanner(gc, root);
   popup->GameController = &gc;
   popup->GameWonAudio = clips.GameWon;

@@ -1,6 +1,7 @@
 // The HUDs on the built scene: turn markers, plates and outlines, the HUD tokens, upside-down parts of
 // a human seated opposite, the clock texts and looks, the trophy/clock swap, which buttons may be used,
 // the avatars and the cog wheel.
+#include "screen/HudRules.h"
 #include "screen/hud/HudTestScene.h"
 #include "toolkit/fps/FPSController.h"
 
@@ -34,10 +35,10 @@ TEST_F(HudRefreshTest, TurnMarkersPlatesAndOutlinesFollowTheTurnAndTheOpponent) 
     EXPECT_EQ(Shown(gc->HUD2ComputerBackground), !c.humanPlate2);
     EXPECT_EQ(gc->HUD1Token->Highlighted(), c.act == 1);
     EXPECT_EQ(gc->HUD2Token->Highlighted(), c.act == 2);
-    EXPECT_EQ(gc->HUD1PlayerTypeImage->color(), c.act == 1 ? Color::white() : Color::black());
-    // The computer's face is never darkened; a waiting human's is.
+    EXPECT_EQ(gc->HUD1PlayerTypeImage->color(), c.act == 1 ? Color::white() : HudRules::WAITING_AVATAR_TINT);
+    // The computer's face is never dimmed; a waiting human's is.
     EXPECT_EQ(gc->HUD2PlayerAvatarSpriteSelector->color(),
-              c.p2 == PlayerType::Human && c.act != 2 ? Color::black() : Color::white());
+              c.p2 == PlayerType::Human && c.act != 2 ? HudRules::WAITING_AVATAR_TINT : Color::white());
   }
   // Plates in the player's colour at 0.6, outlines in the highlight colour.
   EXPECT_EQ(gc->HUD1HumanBackground->color(), (Color{0.9f, 0.2f, 0.2f, 0.6f}));
