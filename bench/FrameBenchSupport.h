@@ -49,6 +49,24 @@ inline benchmark::Counter AllocationsSince(long before) {
   measuring = false;
   return benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
+// The measured loop of the frame benchmarks: beforeEachFrame (may be empty), then the logic and the
+// geometry of a frame; the counters report its allocations and what the last frame drew.
+template <class BeforeEachFrame>
+void MeasureFrames(benchmark::State& state, Engine& e, BeforeEachFrame beforeEachFrame) {
+  const long before = StartMeasuring();
+  for (auto _ : state) {
+    beforeEachFrame();
+    LogicAndGeometry(e);
+    benchmark::DoNotOptimize(e.renderer().triangleCount());
+  }
+  state.counters["allocs"] = AllocationsSince(before);
+  state.counters["triangles"] = e.renderer().triangleCount();
+  state.counters["batches"] = e.renderer().batchCount();
+  state.counters["graphics"] = e.renderer().graphicCount();
+}
+inline void MeasureFrames(benchmark::State& state, Engine& e) {
+  MeasureFrames(state, e, [] {});
+}
 }  // namespace frame_bench
 
 // The replacement pairs malloc with free on purpose.

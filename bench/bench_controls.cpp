@@ -22,15 +22,9 @@ void Frames(benchmark::State& state, bool glide) {
   page->SetActive(true);
   auto* list = page->Find("List/View")->GetComponent<ScrollRectEx>();
   WarmUp(engine);
-  const long before = StartMeasuring();
-  for (auto _ : state) {
+  MeasureFrames(state, engine, [&] {
     if (glide && !list->IsScrolling()) list->ScrollDownBy(list->verticalNormalizedPosition() > 0.5f ? 3000 : -3000);
-    LogicAndGeometry(engine);
-    benchmark::DoNotOptimize(engine.renderer().triangleCount());
-  }
-  state.counters["allocs"] = AllocationsSince(before);
-  state.counters["triangles"] = engine.renderer().triangleCount();
-  state.counters["graphics"] = engine.renderer().graphicCount();
+  });
 }
 
 void BM_ControlsPageFrame(benchmark::State& state) { Frames(state, false); }

@@ -19,15 +19,7 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   Engine engine(Options());
   BuildShowcase(engine.scene());
   WarmUp(engine);
-  const long before = StartMeasuring();
-  for (auto _ : state) {
-    LogicAndGeometry(engine);
-    benchmark::DoNotOptimize(engine.renderer().triangleCount());
-  }
-  state.counters["allocs"] = AllocationsSince(before);
-  state.counters["triangles"] = engine.renderer().triangleCount();
-  state.counters["batches"] = engine.renderer().batchCount();
-  state.counters["graphics"] = engine.renderer().graphicCount();
+  MeasureFrames(state, engine);
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMicrosecond);
 

@@ -25,14 +25,7 @@ void Frames(benchmark::State& state, bool settings) {
   GameScreenScene::Start(built);
   if (settings) built.mainMenu->ButtonNewTournament_Clicked();
   WarmUp(engine);
-  const long before = StartMeasuring();
-  for (auto _ : state) {
-    LogicAndGeometry(engine);
-    benchmark::DoNotOptimize(engine.renderer().triangleCount());
-  }
-  state.counters["allocs"] = AllocationsSince(before);
-  state.counters["triangles"] = engine.renderer().triangleCount();
-  state.counters["graphics"] = engine.renderer().graphicCount();
+  MeasureFrames(state, engine);
   GameController::lastGameFullFileName.clear();
 }
 
