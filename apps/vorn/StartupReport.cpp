@@ -1,7 +1,9 @@
 // StartupReport: clock readings, /proc/self/status and the engine's own counts.
 #include "StartupReport.h"
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <time.h>
 
 #include <cstdio>
@@ -48,8 +50,10 @@ StartupReport::Memory StartupReport::Sample() {
   m.rss = StatusBytes(status, "VmRSS:");
   m.rssAnon = StatusBytes(status, "RssAnon:");
   m.rssFile = StatusBytes(status, "RssFile:");
+#if defined(__GLIBC__)
   const struct mallinfo2 heap = mallinfo2();
   m.heap = static_cast<long long>(heap.uordblks + heap.hblkhd);
+#endif
   m.clips = AudioClip::HeldBytes();
   for (const Texture* t : Texture::Live()) {
     (t->name() == "font atlas" ? m.fonts : m.pictures) += t->PixelBytes();
