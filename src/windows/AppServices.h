@@ -15,7 +15,7 @@ class AppServices : public CommonBehaviour {
  public:
   static inline AppServices* The = nullptr;
 
-  // The windows other windows lead to. A window the program has not built yet stays empty.
+  // The windows other windows lead to (the scene sets them; a test scene may leave one empty).
   Ref<EscHandlerWindow> MainMenu;
   Ref<EscHandlerWindow> SettingsMenu;
   Ref<EscHandlerWindow> AboutMenu;
