@@ -36,8 +36,10 @@ function(vorn_web_game target)
 )
 endfunction()
 
-# vorn_node_test(TARGET): a test program that runs under node and reads the source tree directly.
+# vorn_node_test(TARGET): a test program that runs under node and reads the source tree directly. Its
+# pool holds every thread a test starts at once (a search thread and up to 6 helpers), because the test's
+# own thread waits without returning to node, which would have to start any further worker.
 function(vorn_node_test target)
-  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sPTHREAD_POOL_SIZE=4
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sPTHREAD_POOL_SIZE=12
     -sINITIAL_MEMORY=268435456 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 endfunction()

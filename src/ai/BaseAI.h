@@ -89,10 +89,16 @@ class BaseAI {
   static int DefaultSearchWorkers() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return 1;
+#elif defined(__EMSCRIPTEN__)
+    // A page's threads come from a fixed pool of workers (10), which the search thread and the clip
+    // loader share with the helpers; a thread asked beyond the pool starts only when the page's own
+    // thread is free again.
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, WEB_SEARCH_WORKERS);
 #else
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MAX_SEARCH_WORKERS);
 #endif
   }
+  static constexpr int WEB_SEARCH_WORKERS = 6;
 
   BaseAI() = default;
   BaseAI(const BaseAI&) = delete;
