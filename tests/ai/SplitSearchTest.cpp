@@ -203,8 +203,9 @@ TEST(SplitSearch, SameMovesAsTheSequentialSearchOnTheSlowSet) {
   const std::filesystem::path folder = std::filesystem::path(VORN_TEST_DATA) / "positions" / "slow";
   std::ifstream expected(folder / "expected-moves.txt");
   ASSERT_TRUE(expected) << "no recorded moves";
-  // Under a sanitizer each slow position takes minutes; there only some of them are searched.
-#ifdef VORN_SANITIZED
+  // Under a sanitizer each slow position takes minutes, and under node several times as long as natively;
+  // there only some of them are searched.
+#if defined(VORN_SANITIZED) || defined(__EMSCRIPTEN__)
   const int every = 10;
 #else
   const int every = 1;
