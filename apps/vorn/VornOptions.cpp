@@ -136,12 +136,12 @@ void DeclareTools(CLI::App& app, VornOptions& o) {
       ->type_name("DIR")
       ->group(TOOLS);
   CLI::Option* demoDir =
-      app.add_option("--demo-dir", o.demo.dir,
+      app.add_option("--demo-dir", o.demo.SavePath,
                      "development builds: the demo recording tool (H hand, R right hand, F2 record frames, F3 "
                      "screenshot, F10 logo) writes into the existing folder DIR")
           ->type_name("DIR")
           ->group(TOOLS);
-  app.add_option("--demo-prefix", o.demo.prefix, "with --demo-dir: the start of every file name (default Prefix_)")
+  app.add_option("--demo-prefix", o.demo.FilenamePrefix, "with --demo-dir: the start of every file name (default Prefix_)")
       ->type_name("P")
       ->needs(demoDir)
       ->group(TOOLS);

@@ -6,10 +6,10 @@
 #include <iosfwd>
 #include <optional>
 
-#include "DemoOptions.h"
 #include "TerminalDemo.h"
 #include "audio/PlaySounds.h"
 #include "platform/app/EngineOptions.h"
+#include "scene/DemoToolScene.h"
 #include "shell/TournamentOptions.h"
 
 namespace CLI {
@@ -24,7 +24,7 @@ struct VornOptions {
   TournamentOptions tournament;
   TerminalDemoOptions terminal;
   PlaySoundsOptions sounds;
-  DemoOptions demo;
+  DemoToolScene::Options demo;  // the demo recording tool: --demo-dir, --demo-prefix
 };
 
 // Declares every option on app, bound to o. After app.parse, FinishVornOptions derives what depends on

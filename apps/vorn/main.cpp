@@ -59,7 +59,7 @@ int PrintPaths(const EngineOptions& options) {
   return 0;
 }
 
-int RunGame(const EngineOptions& options, const TournamentOptions& tournament, const DemoOptions& demo) {
+int RunGame(const EngineOptions& options, const TournamentOptions& tournament, const DemoToolScene::Options& demo) {
   if (!options.headless && !HasDisplay()) {
     ExplainHeadless();
     return 2;
@@ -102,7 +102,7 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   SavedGameAtomicFile::RemoveStaleTemporaryFiles(GameController::lastGameFullFileName);
   if (tournament.StartsTournament()) tournament.StartTournament(*scene.mainMenu, *scene.settings);
   if (tournament.debug) scene.program->SetIsDebug(true);
-  if (demo.Given() && !DemoToolScene::Build({demo.dir, demo.prefix}, Application::isDevelopmentBuild()))
+  if (demo.Given() && !DemoToolScene::Build(demo, Application::isDevelopmentBuild()))
     std::cerr << "vorn: the demo recording tool (--demo-dir) exists only in development builds.\n";
 
   ProgramGlobal* root = scene.program;

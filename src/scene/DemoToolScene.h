@@ -15,9 +15,12 @@ namespace DemoToolScene {
 // Above every other canvas.
 inline constexpr int SORTING_ORDER = 1000;
 
+// From the command line: --demo-dir is SavePath, --demo-prefix FilenamePrefix.
 struct Options {
   std::string SavePath;
   std::string FilenamePrefix = "Prefix_";
+
+  bool Given() const { return !SavePath.empty(); }
 };
 
 // Builds and starts the tool; outside a development build it builds nothing and returns nullptr.

@@ -100,9 +100,9 @@ TEST(VornOptions, GoodValuesLandInTheirFields) {
        "a scripted run opens as its script expects"},
       {{"--showcase"}, [](auto& o) { return !o.engine.rememberWindowPlace && !o.engine.iconFile.empty(); },
        "the showcase does not move the game's window"},
-      {{"--demo-dir", "shots"}, [](auto& o) { return o.demo.Given() && o.demo.dir == "shots" && o.demo.prefix == "Prefix_"; },
+      {{"--demo-dir", "shots"}, [](auto& o) { return o.demo.Given() && o.demo.SavePath == "shots" && o.demo.FilenamePrefix == "Prefix_"; },
        "demo tool with the default prefix"},
-      {{"--demo-dir", "shots", "--demo-prefix", "Store_"}, [](auto& o) { return o.demo.prefix == "Store_"; },
+      {{"--demo-dir", "shots", "--demo-prefix", "Store_"}, [](auto& o) { return o.demo.FilenamePrefix == "Store_"; },
        "demo prefix"},
       {{"--mode", "2"}, [](auto& o) { return !o.demo.Given(); }, "no demo tool unless asked for"},
   };
