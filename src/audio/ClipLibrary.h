@@ -51,10 +51,10 @@ class ClipLibrary {
   static std::string FireworksLaunchName(int i);
   static std::string FireworksBurstName(int i);
   static std::string MenuMusicName(int i);
-
- private:
+  // A menu track or the fireworks tune.
   static bool IsMusic(const AudioClip& clip);
 
+ private:
   std::vector<AudioClipPtr> clips;
   double generationSeconds = 0;
 };

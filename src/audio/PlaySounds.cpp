@@ -18,8 +18,7 @@
 namespace {
 
 bool IsLoop(const AudioClip& c) {
-  return c.GetName().rfind("menu_music_", 0) == 0 || c.GetName() == ClipLibrary::FIREWORKS_MUSIC ||
-         c.GetName() == ClipLibrary::FIREWORKS_LOOP;
+  return ClipLibrary::IsMusic(c) || c.GetName() == ClipLibrary::FIREWORKS_LOOP;
 }
 
 double Decibels(float level) { return level > 0 ? 20 * std::log10(level) : -200.0; }

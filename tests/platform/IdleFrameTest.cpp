@@ -3,6 +3,7 @@
 // expose or a new size draws exactly one frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,27 @@ TEST_F(IdleFrameTest, EachVisibleChangePresentsOnce) {
 
   engine.SetClearColor({0.1f, 0.2f, 0.3f, 1});
   EXPECT_EQ(ChangedOver(5), 1);
+}
+
+// A change in one field of the frame alone: each must be seen, however small.
+TEST_F(IdleFrameTest, AChangeInOneFieldAlonePresentsOnce) {
+  const Color c = image->color();
+  const auto other = Texture::CreateSolid(4, 4, 0xff0000ff, "solid too");  // the same size and pixels
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"only the alpha", [&] { image->SetColor({c.r, c.g, c.b, c.a * 0.5f}); }},
+      {"one colour channel by one step", [&] { image->SetColor({c.r, c.g, c.b - 1.0f / 255, c.a}); }},
+      {"only the texture coordinates", [&] { raw->SetUvRect({0, 0, 0.5f, 0.5f}); }},
+      {"another texture, the triangles the same", [&] { raw->SetTexture(other.get()); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.change();
+    EXPECT_EQ(ChangedOver(5), 1);
+  }
+  raw->SetTexture(texture.get());  // `other` goes before the scene
 }
 
 TEST_F(IdleFrameTest, NewPixelsInTheSameTextureAreAChange) {

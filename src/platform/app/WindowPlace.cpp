@@ -91,12 +91,10 @@ std::optional<WindowPlace> WindowPlace::FittedTo(const std::vector<Rect>& displa
   WindowPlace fitted = *this;
   fitted.width = std::min(width, best->width);
   fitted.height = std::min(height, best->height);
-  // A shrunk window is moved back onto its display.
-  fitted.x = std::clamp(x, best->x, best->x + best->width - fitted.width);
-  fitted.y = std::clamp(y, best->y, best->y + best->height - fitted.height);
-  if (fitted.width == width && fitted.height == height) {
-    fitted.x = x;
-    fitted.y = y;
+  // A shrunk window is moved wholly onto its display; one that fits keeps its place.
+  if (fitted.width != width || fitted.height != height) {
+    fitted.x = std::clamp(x, best->x, best->x + best->width - fitted.width);
+    fitted.y = std::clamp(y, best->y, best->y + best->height - fitted.height);
   }
   return fitted;
 }

@@ -68,6 +68,11 @@ void AudioClipLoader::ReleaseScratch() {
 #endif
 }
 
+void AudioClipLoader::Make(Job& job) {
+  job.made = job.maker();
+  ReleaseScratch();
+}
+
 void AudioClipLoader::Work() {
   std::unique_lock<std::mutex> g(lock);
   for (;;) {
@@ -77,8 +82,7 @@ void AudioClipLoader::Work() {
     waiting.pop_front();
     ++busy;
     g.unlock();
-    job.made = job.maker();
-    ReleaseScratch();
+    Make(job);
     g.lock();
     --busy;
     done.push_back(std::move(job));
@@ -97,8 +101,7 @@ void AudioClipLoader::Update() {
       }
     }
     if (job.maker) {
-      job.made = job.maker();
-      ReleaseScratch();
+      Make(job);
       std::lock_guard<std::mutex> g(lock);
       done.push_back(std::move(job));
     }
@@ -124,14 +127,14 @@ void AudioClipLoader::Update() {
 
 bool AudioClipLoader::Idle() const {
   std::lock_guard<std::mutex> g(lock);
-  return waiting.empty() && busy == 0 && done.empty();
+  return NothingLeft();
 }
 
 void AudioClipLoader::Finish() {
   for (;;) {
     Update();
     std::unique_lock<std::mutex> g(lock);
-    if (waiting.empty() && busy == 0 && done.empty()) return;
+    if (NothingLeft()) return;
     if (threads > 0) finished.wait(g, [this] { return !done.empty() || (waiting.empty() && busy == 0); });
   }
 }

@@ -61,6 +61,10 @@ class AudioClipLoader {
   void StopWorkers();
   void Work();
   static void ReleaseScratch();
+  // Runs the job's maker (without the lock) and lets go of its scratch.
+  static void Make(Job& job);
+  // Under the lock.
+  bool NothingLeft() const { return waiting.empty() && busy == 0 && done.empty(); }
 
   int threads = DEFAULT_THREADS;
   mutable std::mutex lock;

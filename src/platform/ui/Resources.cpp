@@ -67,6 +67,15 @@ bool SvgAttribute(const std::string& svg, const char* name, float& value) {
 
 bool SvgSize(const std::string& svg, Vector2& size) { return SvgAttribute(svg, "width", size.x) && SvgAttribute(svg, "height", size.y); }
 
+std::string SvgKey(const std::string& path, Vector2 designSize) {
+  return path + "@" + std::to_string(designSize.x) + "x" + std::to_string(designSize.y);
+}
+
+Texture* Known(const std::string& key) {
+  auto it = store().byName.find(key);
+  return it == store().byName.end() ? nullptr : it->second;
+}
+
 std::string ResolvePath(const std::string& path) {
   if (fs::path(path).is_absolute()) return path;
   return (fs::path(Resources::AssetsFolder()) / path).string();
@@ -118,9 +127,8 @@ Texture* Resources::AddSvg(const std::string& key, const std::string& name, std:
 }
 
 Texture* Resources::LoadSvgTexture(const std::string& path, Vector2 designSize) {
-  std::string key = path + "@" + std::to_string(designSize.x) + "x" + std::to_string(designSize.y);
-  auto& st = store();
-  if (auto it = st.byName.find(key); it != st.byName.end()) return it->second;
+  const std::string key = SvgKey(path, designSize);
+  if (Texture* known = Known(key)) return known;
   std::string svg;
   if (!ReadText(ResolvePath(path), svg)) {
     Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("cannot read the file"));
@@ -130,8 +138,7 @@ Texture* Resources::LoadSvgTexture(const std::string& path, Vector2 designSize) 
 }
 
 Texture* Resources::TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize) {
-  auto& st = store();
-  if (auto it = st.byName.find("svg:" + key); it != st.byName.end()) return it->second;
+  if (Texture* known = Known("svg:" + key)) return known;
   return AddSvg("svg:" + key, key, svg, designSize);
 }
 
@@ -147,7 +154,10 @@ Texture* Resources::LoadTexture(const std::string& path) {
       Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("no SVG with a width and a height"));
       return nullptr;
     }
-    Texture* t = LoadSvgTexture(path, size);
+    // The text is at hand: it is not read a second time.
+    const std::string key = SvgKey(path, size);
+    Texture* t = Known(key);
+    if (!t) t = AddSvg(key, path, std::move(svg), size);
     if (t) st.byName[path] = t;
     return t;
   }
