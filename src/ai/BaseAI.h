@@ -175,11 +175,8 @@ class BaseAI {
     bestMove = TMove{};
     // 1. A cancelled search unwinds at once.
     if (control->State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
-    // 2. Leaves: the depth limit, two plies earlier when hurrying, or a finished game. The root is
-    //    never scored.
-    if (turn > 0 && (turn == maxTurns || (control->Hurry.load(std::memory_order_relaxed) && turn == maxTurns - 2) ||
-                     IsEndOfGame(gameState)))
-      return GetStateScore(gameState, levelAI, turn);
+    // 2. Leaves (IsLeaf). The root is never scored.
+    if (turn > 0 && IsLeaf(gameState, turn, maxTurns)) return GetStateScore(gameState, levelAI, turn);
 
     // The list of this ply is indexed afresh after each child: a deeper ply may grow the outer vector.
     const size_t ply = static_cast<size_t>(turn);
@@ -307,6 +304,13 @@ class BaseAI {
     }
   };
 
+  // A node below the root that is scored, not searched: the depth limit, two plies earlier when
+  // hurrying, or a finished game.
+  bool IsLeaf(TGameState& gameState, int turn, int maxTurns) {
+    return turn == maxTurns || (control->Hurry.load(std::memory_order_relaxed) && turn == maxTurns - 2) ||
+           IsEndOfGame(gameState);
+  }
+
   // Hurry is asked after each move examined at the two topmost plies, until it says yes. In a shared
   // search only the owner asks (it takes moves at those plies as the helpers do), so that the answer
   // and its log line come once; the helpers read it.
@@ -390,8 +394,7 @@ class BaseAI {
   // so far and searched again with an open lower bound only when it may go below it.
   int SplitFirstMove(TGameState& work, int levelAI, int maxTurns, int workers) {
     if (State.load(std::memory_order_relaxed) == AIState::Cancelling) return 0;
-    if (maxTurns == 1 || (Hurry.load(std::memory_order_relaxed) && maxTurns == 3) || IsEndOfGame(work))
-      return GetStateScore(work, levelAI, 1);
+    if (IsLeaf(work, 1, maxTurns)) return GetStateScore(work, levelAI, 1);
     const MoveList replies = GetInterestingPossibleMoves(work, levelAI, 1, false, nullptr);
     if (replies.empty()) return INT_MAX;
     TMove discarded{};

@@ -29,6 +29,13 @@ int ReadIntIn(SimpleXmlReader& r, std::string_view attributeName, int defaultVal
   return value;
 }
 
+// A player number: 1 or 2.
+uint8_t ReadPlayer(SimpleXmlReader& r, std::string_view attributeName) {
+  const uint8_t player = r.GetAttributeByte(attributeName, 1);
+  if (player != 1 && player != 2) ThrowInvalidValue(r, attributeName, player);
+  return player;
+}
+
 constexpr int NO_LIMIT = std::numeric_limits<int>::max();
 
 void ReadOptions(SimpleXmlReader& r) {
@@ -37,9 +44,7 @@ void ReadOptions(SimpleXmlReader& r) {
   S::MusicVolume = ReadIntIn(r, "MusicVolume", S::DEFAULT_MUSIC_VOLUME, 0, S::MAX_VOLUME);
   S::PressedRateApp = r.GetAttributeInt("PressedRateApp", 0);
   S::StartPlayerMode = r.GetAttributeEnum<StartPlayerModes>("StartPlayerMode", StartPlayerModes::Vary);
-  const uint8_t startPlayer = r.GetAttributeByte("StartPlayer", 1);
-  if (startPlayer != 1 && startPlayer != 2) ThrowInvalidValue(r, "StartPlayer", startPlayer);
-  S::StartPlayer = startPlayer;
+  S::StartPlayer = ReadPlayer(r, "StartPlayer");
   S::GameTimeLimit = ReadIntIn(r, "GameTimeLimit", 0, 0, NO_LIMIT);
   // A count of 5 is a tournament that has ended; beyond it the next win could not be counted.
   S::Player1WinCount = ReadIntIn(r, "Player1WinCount", 0, 0, S::TOURNAMENT_WIN_COUNT);
@@ -66,8 +71,7 @@ VornGameState ReadGame(SimpleXmlReader& r) {
   game.SetAndApplyGameModeIndex(r.GetAttributeInt("GameModeIndex", 0));
   game.GameModeIndexUnlocked = ReadIntIn(r, "GameModeIndexUnlocked", VornGameState::GAME_MODE_INDEX_UNLOCKED_DEFAULT,
                                          0, VornGameState::GameModeListCount() - 1);
-  game.ActPlayer = r.GetAttributeByte("ActPlayer", 1);
-  if (game.ActPlayer != 1 && game.ActPlayer != 2) ThrowInvalidValue(r, "ActPlayer", game.ActPlayer);
+  game.ActPlayer = ReadPlayer(r, "ActPlayer");
   game.Winner = r.GetAttributeByte("Winner", VornGameState::NO_WINNER_YET);
   if (game.Winner > VornGameState::RESULT_TIE) ThrowInvalidValue(r, "Winner", game.Winner);
   game.IsGivenUp = r.GetAttributeBool("GivenUp", false);
