@@ -57,7 +57,7 @@ void ProgramGlobal::ButtonShare_Clicked() {
   const std::string text = ShareTextFor(Application::platform());
   PlayButtonAudio();
   if (ShareHelper* share = ShareHelper::The)
-    share->Share(text, AppName, title, share->DefaultPicture, nullptr, nullptr);
+    share->ShareDefaultPicture(text, AppName, title, nullptr, nullptr);
 }
 
 void ProgramGlobal::ButtonEmail_Clicked() {

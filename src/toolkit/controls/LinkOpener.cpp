@@ -7,7 +7,6 @@
 void LinkOpener::Awake() {
   pText = GetComponent<Text>();
   if (pText) pText->SetRaycastTarget(true);
-  pCanvas = gameObject()->GetComponentInParent<Canvas>();
 }
 
 void LinkOpener::OnPointerClick(PointerEventData& e) {

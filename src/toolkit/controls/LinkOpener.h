@@ -6,7 +6,6 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Text.h"
 
@@ -16,14 +15,9 @@ class LinkOpener : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& e) override;
 
   Text* text() const { return pText; }
-  Canvas* canvas() const { return pCanvas; }
 
-  void VisitReferences(ReferenceVisitor& v) override {
-    v(pText);
-    v(pCanvas);
-  }
+  void VisitReferences(ReferenceVisitor& v) override { v(pText); }
 
  private:
   Ref<Text> pText;
-  Ref<Canvas> pCanvas;
 };

@@ -129,8 +129,10 @@ TEST_F(MainMenuTest, AWrongCodeOrAnEntryBrokenByTheBackgroundSwitchesNothing) {
     TapCode(code.substr(1) + "C");
     EXPECT_FALSE(built.program->IsDebug());
   }
-  // One letter too many, then C: the entry starts over, and the code then works.
+  // One letter too many, or one too few, then C: the entry starts over, and the code then works.
   TapCode("A" + code + "C");
+  EXPECT_FALSE(built.program->IsDebug());
+  TapCode(code.substr(0, code.size() - 1) + "C");
   EXPECT_FALSE(built.program->IsDebug());
   TapCode(code + "C");
   EXPECT_TRUE(built.program->IsDebug());
@@ -216,7 +218,8 @@ TEST_F(MainMenuTest, ThePanoramaPansWithTheTimeOfDayAtTheScreensShape) {
     double seconds;
     float x;
   };
-  for (const Case& c : {Case{0, 0}, Case{6 * 3600, 0.5f}, Case{12 * 3600, 1}, Case{18 * 3600, 1.5f}}) {
+  for (const Case& c : {Case{0, 0}, Case{6 * 3600, 0.5f}, Case{7 * 3600 + 1800, 0.625f}, Case{12 * 3600, 1},
+                        Case{18 * 3600, 1.5f}}) {
     Menu()->RefreshBackgroundAt(c.seconds);
     EXPECT_FLOAT_EQ(Menu()->BackgroundImage->uvRect().x, c.x) << c.seconds;
   }
