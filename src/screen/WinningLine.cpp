@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Time.h"
@@ -85,11 +86,11 @@ void WinningLine::AddCappedStroke(VertexHelper& vh, Vector2 a, Vector2 b, float 
     const int mid = vh.currentVertCount();
     vh.AddVert({centre.x, centre.y, 0}, c32, uv);
     for (int i = 0; i <= CAP_SEGMENTS; ++i) {
-      const float t = start + 3.14159265f * static_cast<float>(i) / CAP_SEGMENTS;
+      const float t = start + Mathf::PI * static_cast<float>(i) / CAP_SEGMENTS;
       vh.AddVert({centre.x + r * std::cos(t), centre.y + r * std::sin(t), 0}, c32, uv);
     }
     for (int i = 0; i < CAP_SEGMENTS; ++i) vh.AddTriangle(mid, mid + 1 + i, mid + 2 + i);
   };
-  cap(b, angle - 3.14159265f / 2);
-  cap(a, angle + 3.14159265f / 2);
+  cap(b, angle - Mathf::PI / 2);
+  cap(a, angle + Mathf::PI / 2);
 }
