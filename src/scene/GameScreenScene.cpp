@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "scene/GameScreenLayout.h"
 #include "scene/art/AvatarArt.h"
 #include "scene/art/SkinPalette.h"
 #include "scene/hud/GameScreenHud.h"
@@ -172,12 +173,13 @@ void BuildSafeMoveHint(GameController& gc, GameObject* selection) {
 }
 
 // The board: a scroll view between the HUDs whose content is the board rectangle with its layers.
-void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
+void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps, GameScreenLayout& layout) {
   const float hud = GameScreenHud::HUD_BAND;
   GameObject* area = Make("GameArea", screen, Fill(BOARD_MARGIN, hud, BOARD_MARGIN, hud));
   gc.GameArea = area->transform();
 
   GameObject* view = Make("Table", screen, Fill(0, hud, 0, hud));
+  layout.AddLikeBoardView(view);
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRectEx>();
   scroll->FPSController = fps;
@@ -188,6 +190,8 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
   // The scroll bounds leave the buttons' column free on both sides: the board's edge can be pulled
   // past the buttons, so every cell can be panned clear of them. Drawing and hits keep the whole view.
   GameObject* bounds = Make("ScrollBounds", view, Fill(SCROLL_SIDE_MARGIN, 0, SCROLL_SIDE_MARGIN, 0));
+  // Where the buttons stand beside the board, nothing covers it: the bounds are the view.
+  layout.Add(bounds, Fill(), Fill());
   scroll->viewport = bounds->transform();
 
   GameObject* table = Make("TableUI", view, Centered({0, 0}, {100, 100}));
@@ -248,10 +252,13 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps) {
 }
 
 // Main menu and settings at the upper left of the board, the zoom buttons at its lower left; the debug
-// column keeps the right side.
-void BuildButtons(GameController& gc, GameObject* screen) {
+// column keeps the right side. In a landscape window the column stands between player 1's HUD and the
+// board, as tall as the screen.
+void BuildButtons(GameController& gc, GameObject* screen, GameScreenLayout& layout) {
   const float hud = GameScreenHud::HUD_BAND;
   GameObject* column = Make("Buttons", screen, Fill(0, hud, 0, hud));
+  layout.Add(column, std::nullopt,
+             Place{{0, 0}, {0, 1}, {0, 0.5f}, {GameScreenHud::HUD_COLUMN_WIDTH, 0}, {SCROLL_SIDE_MARGIN, 0}});
   const float x = 24 + SIDE_BUTTON / 2, step = SIDE_BUTTON + 24;
   const Vector2 size{SIDE_BUTTON, SIDE_BUTTON};
   auto top = [&](int i) { return Place{{0, 1}, {0, 1}, {0.5f, 0.5f}, {x, -(24 + SIDE_BUTTON / 2 + i * step)}, size}; };
@@ -345,6 +352,8 @@ Built Build(const Clips& clips) {
   // Beside and behind the board the screen shows the frame's clear colour (SCREEN_COLOR): no layer of
   // its own, so that nothing is blended over the whole screen for nothing.
   GameObject* screen = Make("GameScreen", canvas, Fill());
+  // First on the screen's object, so that the builders below find it and register their parts.
+  auto* layout = screen->AddComponent<GameScreenLayout>();
 
   auto* gc = screen->AddComponent<GameController>();
   b.game = gc;
@@ -353,14 +362,14 @@ Built Build(const Clips& clips) {
   gc->TokenPlacedAudio = clips.TokenPlaced;
   gc->TokenErrorAudio = clips.TokenError;
 
-  BuildBoard(*gc, screen, b.fps);
+  BuildBoard(*gc, screen, b.fps, *layout);
   GameObject* templates = Make("Templates", screen, Fill());
   gc->TokenTemplate = BuildTokenTemplate(templates, b.fps);
   BuildDebugTemplates(*gc, templates);
   GameObject* skins = Make("Skins", screen, Fill());
   BuildSkins(skins);
   gc->TableSkinFolder = skins;
-  BuildButtons(*gc, screen);
+  BuildButtons(*gc, screen, *layout);
   GameScreenHud::BuildAll(*gc, screen, {clips.GameWon, clips.GameLost, clips.GameTie});
   BuildDebugTools(*gc);
 

@@ -48,7 +48,8 @@ class CameraFollowMath {
   static float FreeBandCentre(float low, float high, std::span<const std::pair<float, float>> covered);
 
   // The largest zoom at which the tokens' extent, one cell more on each side and one more, fits into
-  // avail (canvas size minus two player HUDs and one cell), never below minZoom.
+  // avail (the board's area, the canvas in portrait, minus two player HUD heights and one cell), never
+  // below minZoom.
   static float DesiredZoom(std::span<const FMove> moves, int tableArraySize, Vector2 canvasSize, float hudHeight,
                            float minZoom);
 };

@@ -25,8 +25,16 @@ float GameController::GetDesiredZoomForGameStateTokens() {
   AppServices* root = AppServices::The;
   if (!root || !Player1HUD) return minZoom;
   const Vector2 canvas = root->rectTransform()->rect().size();
-  return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, canvas, Player1HUD->rect().height,
-                                       minZoom);
+  const Rect hud = Player1HUD->rect();
+  // The board has what the HUDs leave. HUD strips above and below it (portrait) take their height
+  // twice; HUDs standing beside it as columns (a landscape window) take no height, and the board's
+  // view between them, clear of the button columns, is the area. The width is the view's either way
+  // (the whole canvas width when nothing stands beside the board).
+  const Vector2 view = TableScrollRect ? TableScrollRect->rectTransform()->rect().size() : canvas;
+  const bool hudsBeside = hud.height > hud.width;
+  const Vector2 area{view.x, hudsBeside ? view.y : canvas.y};
+  return CameraFollowMath::DesiredZoom(gameState.MoveList, gameState.TableArraySize, area,
+                                       hudsBeside ? 0.0f : hud.height, minZoom);
 }
 
 Rect GameController::RectangleToScreenSpace(RectTransform& t) {

@@ -1,5 +1,6 @@
 // GameScreenHud: the debug column at the right edge, and the order in which the pieces are built.
 #include "platform/controls/VerticalLayoutGroup.h"
+#include "scene/GameScreenLayout.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
 #include "screen/GameController.h"
@@ -15,6 +16,13 @@ GameObject* BuildDebugButtons(GameController& gc, GameObject* screen) {
   RectTransform* t = column->transform();
   t->SetOffsetMin({-DEBUG_COLUMN_WIDTH, HUD_BAND + 420});
   t->SetOffsetMax({0, -(HUD_BAND + 40)});
+  // Beside the board in a landscape window: in the button column left of player 2's HUD.
+  if (auto* layout = screen->GetComponent<GameScreenLayout>()) {
+    const float right = -(HUD_COLUMN_WIDTH + (GameScreenLayout::LandscapeBoardInset() - HUD_COLUMN_WIDTH -
+                                              DEBUG_COLUMN_WIDTH) / 2);
+    layout->Add(column, std::nullopt,
+                Between({1, 0}, {1, 1}, {1, 0.5f}, {right - DEBUG_COLUMN_WIDTH, EDGE_MARGIN + 420}, {right, -40}));
+  }
   auto* layout = column->AddComponent<VerticalLayoutGroup>();
   layout->spacing = 24;
   layout->childAlignment = TextAnchor::UpperCenter;

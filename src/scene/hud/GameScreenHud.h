@@ -5,7 +5,10 @@
 // token places).
 //
 // Layout on the 1080 x 1920 reference, portrait: player 2's HUD along the top edge, player 1's along
-// the bottom edge, each HUD_HEIGHT tall and EDGE_MARGIN from its edge; the board goes between them. Objects are named for scripts:
+// the bottom edge, each HUD_HEIGHT tall and EDGE_MARGIN from its edge; the board goes between them. In
+// a landscape window (GameScreenLayout) each HUD is a column HUD_COLUMN_WIDTH x HUD_COLUMN_HEIGHT at
+// the middle of its side, player 1's at the left, player 2's at the right, its parts stacked from the
+// avatar down to the give-up button or the tie offer. Objects are named for scripts:
 //   HUD1/Background (tap: trophies <-> clocks), HUD1/Avatar, HUD1/Trophy/Count, HUD1/Clock,
 //   HUD1/TokenPlace, HUD1/ButtonGiveUp;
 //   HUD2/Background, HUD2/ComputerBackground, HUD2/Avatar (the debug player-2 switch), HUD2/CogWheel,
@@ -32,6 +35,9 @@ inline constexpr float HUD_HEIGHT = 240;
 inline constexpr float EDGE_MARGIN = 58;
 // From the screen's top or bottom edge to the board.
 inline constexpr float HUD_BAND = HUD_HEIGHT + EDGE_MARGIN;
+// A HUD as a column beside the board in a landscape window.
+inline constexpr float HUD_COLUMN_WIDTH = 420;
+inline constexpr float HUD_COLUMN_HEIGHT = 960;
 // Width of the debug button column at the right edge of the board area.
 inline constexpr float DEBUG_COLUMN_WIDTH = 150;
 inline constexpr float DEBUG_BUTTON_SIZE = 120;

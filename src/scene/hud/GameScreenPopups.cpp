@@ -1,6 +1,7 @@
 // GameScreenHud: the give-up question and the end-of-game popup with its banners.
 #include "platform/controls/Button.h"
 #include "platform/ui/RectMask2D.h"
+#include "scene/GameScreenLayout.h"
 #include "scene/hud/GameScreenHud.h"
 #include "scene/hud/HudSceneKit.h"
 #include "screen/GameController.h"
@@ -19,11 +20,15 @@ constexpr float BANNER_SCALE = 1.875f;
 constexpr Vector2 BANNER_SIZE{512 * BANNER_SCALE, 256 * BANNER_SCALE};
 // Player 1's banner centre above the bottom edge: clear of player 1's HUD, with room for the hint.
 constexpr float BANNER_BOTTOM_Y = GameScreenHud::HUD_BAND + 130 + BANNER_SIZE.y / 2;
+// Beside the board (a landscape window) no HUD lies below it: the banner keeps only the edge margin.
+constexpr float BANNER_BOTTOM_Y_LANDSCAPE = GameScreenHud::EDGE_MARGIN + 130 + BANNER_SIZE.y / 2;
 
 BannerController* BuildBanner(GameController& gc, GameObject* popup) {
   GameObject* root =
       Make("BannerBottom", popup, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, BANNER_BOTTOM_Y}, BANNER_SIZE});
   auto* banner = root->AddComponent<BannerController>();
+  if (auto* layout = popup->parent() ? popup->parent()->GetComponent<GameScreenLayout>() : nullptr)
+    layout->Add(root, std::nullopt, Place{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, BANNER_BOTTOM_Y_LANDSCAPE}, BANNER_SIZE});
 
   GameObject* body = Make("Banner", root, Fill());
   Image* img = AddImage(body, "banner/banner.svg", Color::white(), true);
@@ -119,6 +124,7 @@ GameOverPopupController* BuildGameOverPopup(GameController& gc, GameObject* scre
   // The winning line lies over the fader, clipped to the board's view so it never crosses a HUD.
   const float hud = GameScreenHud::HUD_BAND;
   GameObject* lineArea = Make("WinningLineArea", root, Fill(0, hud, 0, hud));
+  if (auto* layout = screen->GetComponent<GameScreenLayout>()) layout->AddLikeBoardView(lineArea);
   lineArea->AddComponent<RectMask2D>();
   auto* line = Make("WinningLine", lineArea, Fill())->AddComponent<WinningLine>();
   line->SetRaycastTarget(false);

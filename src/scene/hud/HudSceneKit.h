@@ -46,6 +46,12 @@ inline Place Fill(float left = 0, float bottom = 0, float right = 0, float top =
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, (bottom - top) / 2}, {-(left + right), -(bottom + top)}};
 }
 
+// Between two offsets from the anchors (lower-left and upper-right corners), as the editor's fields give them.
+inline Place Between(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 offsetMin, Vector2 offsetMax) {
+  const Vector2 size = offsetMax - offsetMin;
+  return {anchorMin, anchorMax, pivot, {offsetMin.x + size.x * pivot.x, offsetMin.y + size.y * pivot.y}, size};
+}
+
 inline GameObject* Make(const std::string& name, GameObject* parent, const Place& p) {
   GameObject* go = GameObject::Create(name, parent);
   RectTransform* t = go->transform();

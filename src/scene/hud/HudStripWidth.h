@@ -1,6 +1,6 @@
 // HudStripWidth: keeps a HUD strip that stretches across its parent at most MaxWidth wide, centred, so
-// that in a landscape window the avatar, the score and the token stay together above and below the
-// board instead of drifting to the far edges.
+// that in a wide window the avatar, the score and the token stay together above and below the board
+// instead of drifting to the far edges.
 #pragma once
 
 #include "platform/scene/Component.h"
