@@ -190,8 +190,11 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps, Game
   // The scroll bounds leave the buttons' column free on both sides: the board's edge can be pulled
   // past the buttons, so every cell can be panned clear of them. Drawing and hits keep the whole view.
   GameObject* bounds = Make("ScrollBounds", view, Fill(SCROLL_SIDE_MARGIN, 0, SCROLL_SIDE_MARGIN, 0));
-  // Where the buttons stand beside the board, nothing covers it: the bounds are the view.
-  layout.Add(bounds, Fill(), Fill());
+  // Where the buttons stand beside the board nothing covers its sides: the bounds span the view's width.
+  // In landscape the view runs the screen's full height, so the bounds keep the portrait board's band
+  // (clear of where the HUD strips would be): the board travels as far as in portrait, which lets the
+  // winning line glide clear of the banners at the top and bottom.
+  layout.Add(bounds, Fill(), Fill(0, hud, 0, hud));
   scroll->viewport = bounds->transform();
 
   GameObject* table = Make("TableUI", view, Centered({0, 0}, {100, 100}));

@@ -172,8 +172,11 @@ TEST_F(GameScreenLayoutTest, LandscapePutsTheHudsBesideTheBoardAndTheButtonsClea
       EXPECT_GE(r.y, 0) << b;
       EXPECT_LE(r.Bottom(), static_cast<float>(h)) << b;
     }
-    // Nothing covers the board, so its scroll bounds are its whole view.
-    ExpectSameRect(On("GameScreen/Table/ScrollBounds"), view, "bounds");
+    // Nothing covers the board's sides, so its scroll bounds span the view's width; they keep the
+    // portrait board's band in height, so the board travels as far as there.
+    const float band = static_cast<float>(h) * GameScreenHud::HUD_BAND / 1920;
+    ExpectSameRect(On("GameScreen/Table/ScrollBounds"), {view.x, band, view.w, static_cast<float>(h) - 2 * band},
+                   "bounds");
     ExpectSameRect(On("GameScreen/GameOverPopup/WinningLineArea"), view, "winning line's clip");
   }
 }
