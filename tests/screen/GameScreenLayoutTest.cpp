@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 #include <string>
 
 #include "platform/controls/ScrollRect.h"
@@ -257,6 +258,35 @@ TEST_F(GameScreenLayoutTest, AResizeInTheMiddleOfAGameKeepsTheGameAndSwitchesBac
   ExpectSameRect(On("GameScreen/HUD1"), portraitHud1, "HUD1");
   EXPECT_EQ(TokenCount(), tokens + 2);
   EXPECT_FLOAT_EQ(On("GameScreen/HUD1/Triangle").w, 52);
+}
+
+TEST_F(GameScreenLayoutTest, AResizeWhileTheMenusAreShownOrABurstOfThemEndsInTheLastShape) {
+  StartUp();
+  TapCell({7, 7});
+  game->ButtonMainMenu_Clicked();
+  Frames(3);
+  ASSERT_FALSE(game->gameObject()->activeInHierarchy());
+  Resize(1920, 1080);
+  ComeBack();
+  Frames(1);
+  EXPECT_EQ(Layout()->shape(), GameScreenLayout::Shape::Landscape);
+  EXPECT_LE(On("GameScreen/HUD1").Right(), On("GameScreen/Table").x);
+  EXPECT_EQ(game->gameState.Cell(7, 7), 1);
+
+  // Several sizes within one frame, as a window dragged by its corner delivers them: the last counts.
+  std::vector<InputEvent> burst;
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{1600, 900}, std::pair{1536, 2048}, std::pair{720, 1280}}) {
+    InputEvent e;
+    e.type = InputEventType::Resize;
+    e.width = w;
+    e.height = h;
+    burst.push_back(e);
+  }
+  Queue(burst);
+  Frames(2);
+  EXPECT_EQ(Layout()->shape(), GameScreenLayout::Shape::Portrait);
+  ExpectSameRect(On("GameScreen/HUD1"), PORTRAITS[1].rects[4].rect, "HUD1 at 720 x 1280");
+  EXPECT_EQ(game->gameState.Cell(7, 7), 1);
 }
 
 TEST(GameScreenLayoutShape, TheShapeFollowsTheAspect) {
