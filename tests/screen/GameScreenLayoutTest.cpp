@@ -12,7 +12,10 @@
 #include "scene/hud/GameScreenHud.h"
 #include "screen/CameraFollowMath.h"
 #include "screen/GameScreenFixture.h"
+#include "screen/BannerRules.h"
 #include "screen/HexGeometry.h"
+#include "screen/hud/BannerController.h"
+#include "screen/hud/GameOverPopupController.h"
 
 namespace {
 
@@ -287,6 +290,25 @@ TEST_F(GameScreenLayoutTest, AResizeWhileTheMenusAreShownOrABurstOfThemEndsInThe
   EXPECT_EQ(Layout()->shape(), GameScreenLayout::Shape::Portrait);
   ExpectSameRect(On("GameScreen/HUD1"), PORTRAITS[1].rects[4].rect, "HUD1 at 720 x 1280");
   EXPECT_EQ(game->gameState.Cell(7, 7), 1);
+}
+
+TEST_F(GameScreenLayoutTest, TheBannersFollowANewShapeWhileShown) {
+  StartUp();
+  GameOverPopupController* popup = game->GameOverPopup;
+  popup->Show(3, 0, 0, PlayerType::Computer, false, false, false, false, false);  // a tie: both banners
+  Frames(1);
+  RectTransform* bottom = popup->BannerBottom->transform();
+  RectTransform* top = popup->BannerTop->transform();
+  const float portraitY = bottom->anchoredPosition().y;
+  ASSERT_FLOAT_EQ(top->anchoredPosition().y, BannerRules::TopBannerY(portraitY, 3, false));
+
+  Resize(1600, 900);
+  // No HUD below the board: player 1's banner comes down to the edge margin, player 2's follows.
+  EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, portraitY - GameScreenHud::HUD_HEIGHT);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, BannerRules::TopBannerY(bottom->anchoredPosition().y, 3, false));
+  Resize(540, 960);
+  EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, portraitY);
+  EXPECT_FLOAT_EQ(top->anchoredPosition().y, BannerRules::TopBannerY(portraitY, 3, false));
 }
 
 TEST(GameScreenLayoutShape, TheShapeFollowsTheAspect) {

@@ -30,6 +30,16 @@ void GameOverPopupController::SetBannerTopRotation(bool player2UpsideDownIfHuman
   if (BannerTop) BannerTop->transform()->SetLocalRotation(player2UpsideDownIfHuman ? 180.0f : 0.0f);
 }
 
+void GameOverPopupController::PlaceBannerTop() {
+  if (!topBannerPlace || !BannerTop || !BannerBottom) return;
+  RectTransform* t = BannerTop->transform();
+  t->SetAnchors({0.5f, 1}, {0.5f, 1});
+  const float b = BannerBottom->transform()->anchoredPosition().y;
+  t->SetAnchoredPosition({0, BannerRules::TopBannerY(b, topBannerPlace->winnerPlayer, topBannerPlace->upsideDown)});
+  // The seating flag is kept for a computer player 2 too; only a human sits opposite.
+  SetBannerTopRotation(topBannerPlace->upsideDown);
+}
+
 void GameOverPopupController::Hide() {
   gameObject()->SetActive(false);
   if (BackgroundFader) BackgroundFader->gameObject()->SetActive(false);
@@ -85,14 +95,9 @@ void GameOverPopupController::Show(int winnerPlayer, int /*player1WinCount*/, in
       ShowBanner(BannerTop, winnerPlayer == 2, isGivenUp, timeIsUp, isTournamentEnded, wasNextGameModeUnlocked);
     }
   }
-  if ((tie || human2) && BannerTop && BannerBottom) {
-    RectTransform* t = BannerTop->transform();
-    t->SetAnchors({0.5f, 1}, {0.5f, 1});
-    const float b = BannerBottom->transform()->anchoredPosition().y;
-    t->SetAnchoredPosition({0, BannerRules::TopBannerY(b, winnerPlayer, topUpsideDown)});
-    // The seating flag is kept for a computer player 2 too; only a human sits opposite.
-    SetBannerTopRotation(topUpsideDown);
-  }
+  topBannerPlace.reset();
+  if (tie || human2) topBannerPlace = TopBannerPlace{winnerPlayer, topUpsideDown};
+  PlaceBannerTop();
   const BannerRules::Sound sound = BannerRules::EndSound(winnerPlayer, player2type);
   const AudioClipPtr& clip = sound == BannerRules::Sound::Tie   ? GameTieAudio
                              : sound == BannerRules::Sound::Won ? GameWonAudio

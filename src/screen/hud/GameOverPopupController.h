@@ -4,6 +4,8 @@
 // It chooses each banner's texts and colours and plays the end-of-game sound.
 #pragma once
 
+#include <optional>
+
 #include "model/PlayerType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/math/Color.h"
@@ -45,6 +47,8 @@ class GameOverPopupController : public CommonBehaviour {
   void ButtonBackgroundClickBlocker_Clicked();
 
   void Awake() override;
+  // A new window shape may have moved the bottom banner: the top one follows it.
+  void OnRectTransformDimensionsChange() override { PlaceBannerTop(); }
   void VisitReferences(ReferenceVisitor& v) override {
     CommonBehaviour::VisitReferences(v);
     v(BannerBottom);
@@ -54,6 +58,14 @@ class GameOverPopupController : public CommonBehaviour {
   }
 
  private:
+  // How the shown top banner was placed (winner, turned), so a resize can place it again.
+  struct TopBannerPlace {
+    int winnerPlayer = 0;
+    bool upsideDown = false;
+  };
+  std::optional<TopBannerPlace> topBannerPlace;
+
+  void PlaceBannerTop();
   BannerRules::Palette Palette() const;
   static void Apply(BannerController* banner, const BannerRules::BannerContent& c, bool isWinner,
                     bool isTournamentEnded);
