@@ -33,12 +33,15 @@ const char* const BUTTONS[] = {"GameScreen/Buttons/ButtonMainMenu", "GameScreen/
 
 class GameScreenLayoutTest : public GameScreenFixture {
  protected:
-  void Resize(int w, int h) {
+  static InputEvent ResizeEvent(int w, int h) {
     InputEvent e;
     e.type = InputEventType::Resize;
     e.width = w;
     e.height = h;
-    Queue({e});
+    return e;
+  }
+  void Resize(int w, int h) {
+    Queue({ResizeEvent(w, h)});
     Frames(2);
   }
   PixelRect On(const std::string& path) const {
@@ -278,13 +281,8 @@ TEST_F(GameScreenLayoutTest, AResizeWhileTheMenusAreShownOrABurstOfThemEndsInThe
 
   // Several sizes within one frame, as a window dragged by its corner delivers them: the last counts.
   std::vector<InputEvent> burst;
-  for (auto [w, h] : {std::pair{540, 960}, std::pair{1600, 900}, std::pair{1536, 2048}, std::pair{720, 1280}}) {
-    InputEvent e;
-    e.type = InputEventType::Resize;
-    e.width = w;
-    e.height = h;
-    burst.push_back(e);
-  }
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{1600, 900}, std::pair{1536, 2048}, std::pair{720, 1280}})
+    burst.push_back(ResizeEvent(w, h));
   Queue(burst);
   Frames(2);
   EXPECT_EQ(Layout()->shape(), GameScreenLayout::Shape::Portrait);
