@@ -239,6 +239,11 @@ TEST_F(GameScreenLayoutTest, TheFittedZoomUsesWhatTheHudsLeave) {
 }
 
 TEST_F(GameScreenLayoutTest, AResizeInTheMiddleOfAGameKeepsTheGameAndSwitchesBack) {
+  // The computer's answers land once its thinking time is over, however loaded the machine.
+  struct Restore {
+    Restore() { GameController::WaitForTheSearchOnAFixedStep = true; }
+    ~Restore() { GameController::WaitForTheSearchOnAFixedStep = false; }
+  } restore;
   StartUp();
   TapCell({7, 7});
   Frames(100);  // the computer answers
