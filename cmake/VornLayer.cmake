@@ -1,11 +1,18 @@
-# vorn_layer(NAME DIR [DEPS ...]): one static library per layer folder, built from every .cpp below it.
-# Layers are globbed so that a new file needs no edit here; a layer without sources yet is skipped.
-function(vorn_layer name dir)
-  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+# vorn_sources(VAR DIR [SUBDIR...]): every .cpp below DIR but those below the given subfolders. Globbed,
+# so that a new file needs no edit here.
+function(vorn_sources var dir)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  foreach(_ex ${L_EXCLUDE})
+  foreach(_ex ${ARGN})
     list(FILTER _src EXCLUDE REGEX "${CMAKE_SOURCE_DIR}/${_ex}/")
   endforeach()
+  set(${var} ${_src} PARENT_SCOPE)
+endfunction()
+
+# vorn_layer(NAME DIR [EXCLUDE SUBDIR...] [DEPS ...]): one static library per layer folder, built from
+# every .cpp below it; a layer without sources yet is skipped.
+function(vorn_layer name dir)
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+  vorn_sources(_src ${dir} ${L_EXCLUDE})
   if(NOT _src)
     return()
   endif()
@@ -22,10 +29,7 @@ endfunction()
 # with a program of its own is excluded.
 function(vorn_test name dir)
   cmake_parse_arguments(T "" "" "EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  foreach(_ex ${T_EXCLUDE})
-    list(FILTER _src EXCLUDE REGEX "${CMAKE_SOURCE_DIR}/${_ex}/")
-  endforeach()
+  vorn_sources(_src ${dir} ${T_EXCLUDE})
   if(NOT _src)
     return()
   endif()

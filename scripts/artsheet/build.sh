@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the art contact-sheet tool into build-art/artsheet and draws the sheets into build-art/sheets/.
+# Installs what is missing, like scripts/run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/lib.sh"
+ensure_packages "${RUN_PACKAGES[@]}"
 out="${1:-$root/build-art}"
 mkdir -p "$out/sheets"
-g++ -std=c++20 -O2 -Wall -Wextra -I"$root/src" "$root/scripts/artsheet/artsheet.cpp" \
-  "$root/src/scene/art/AvatarArt.cpp" "$root/src/scene/art/SkinPalette.cpp" "$root/src/scene/art/ArtCatalog.cpp" "$root/src/scene/art/GameModeArt.cpp" \
+# The art layer and the layer below it, as the game links them.
+g++ -std=c++20 -O2 -Wall -Wextra -pthread -I"$root/src" "$root/scripts/artsheet/artsheet.cpp" \
+  "$root"/src/scene/art/*.cpp "$root"/src/log/*.cpp \
   $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf) -o "$out/artsheet"
 tool="$out/artsheet"
 a="$root/assets"

@@ -86,7 +86,7 @@ std::unique_ptr<VornAI::BaseAI> VornAI::CreateSearchHelper(const VornGameState& 
 
 bool VornAI::SplitRootAllowed(int levelAI, const VornGameState& work) {
   return SearchDepth(levelAI) >= MIN_SHARED_SEARCH_DEPTH &&
-         work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS) && !work.IsGivenUp;
+         work.MoveList.size() > static_cast<size_t>(OPENING_NOISE_TOKENS);
 }
 
 void VornAI::GatherHelperStatistics(BaseAI& helper) {

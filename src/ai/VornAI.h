@@ -121,9 +121,9 @@ class VornAI : public BaseAI<FMove, VornGameState>, public HexRules {
   void SearchStarting(VornGameState& work) override;
   void SearchFinished(VornGameState& work) override;
   std::unique_ptr<BaseAI> CreateSearchHelper(const VornGameState& work) override;
-  // Not for shallow searches (they take less time than starting the threads), not while the opening
-  // noise is drawn (the draws would come in another order) and not in a given-up game (its end-of-game
-  // answer depends on the result left by the node before).
+  // Not for shallow searches (they take less time than starting the threads) and not while the opening
+  // noise is drawn (the draws would come in another order). A given-up game needs no rule here: the
+  // copy a search works on starts without a result (Clone), so none of its nodes reads the give-up.
   bool SplitRootAllowed(int levelAI, const VornGameState& work) override;
   void GatherHelperStatistics(BaseAI& helper) override;
 
