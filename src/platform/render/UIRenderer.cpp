@@ -15,6 +15,7 @@ UIRenderer::UIRenderer() {
   batches.reserve(256);
   presentedVertices.reserve(1 << 14);
   presentedBatches.reserve(256);
+  pieces.reserve(1 << 10);
 }
 
 namespace {
@@ -217,7 +218,51 @@ bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rec
   return true;
 }
 
+// SDL's software rasteriser keeps a texel coordinate times the triangle's area (in half pixels, so eight
+// times its area in pixels) in a 32-bit int. Past that the mapping wraps and reads far outside the
+// texture: a large textured triangle shows another texture's pixels. Held to half the int's reach, so
+// that the rasteriser's own rounding of the corners cannot take a piece over.
+constexpr double SOFTWARE_TEXEL_AREA_LIMIT = 1 << 30;
+
+bool FitsSoftwareRasteriser(const SDL_Vertex* t, int texelReach) {
+  return 8.0 * TriangleArea(t) * texelReach < SOFTWARE_TEXEL_AREA_LIMIT;
+}
+
+// The centre of a triangle, with the mean of its corners' colours and texture coordinates.
+SDL_Vertex Centroid(const SDL_Vertex* t) {
+  auto mean = [](Uint8 p, Uint8 q, Uint8 r) { return static_cast<Uint8>((p + q + r + 1) / 3); };
+  return {{(t[0].position.x + t[1].position.x + t[2].position.x) / 3,
+           (t[0].position.y + t[1].position.y + t[2].position.y) / 3},
+          {mean(t[0].color.r, t[1].color.r, t[2].color.r), mean(t[0].color.g, t[1].color.g, t[2].color.g),
+           mean(t[0].color.b, t[1].color.b, t[2].color.b), mean(t[0].color.a, t[1].color.a, t[2].color.a)},
+          {(t[0].tex_coord.x + t[1].tex_coord.x + t[2].tex_coord.x) / 3,
+           (t[0].tex_coord.y + t[1].tex_coord.y + t[2].tex_coord.y) / 3}};
+}
+
 }  // namespace
+
+void UIRenderer::CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelReach) {
+  // Cut into three at the centre until every piece fits: each piece keeps one whole edge of its
+  // triangle, so no new corner lies on an edge a neighbouring triangle shares (that would leave cracks).
+  constexpr int STACK = 48;  // depth first: two more a level, far beyond any screen
+  SDL_Vertex stack[STACK][3];
+  int top = 0;
+  std::copy(triangle, triangle + 3, stack[top++]);
+  while (top > 0) {
+    SDL_Vertex t[3];
+    --top;
+    std::copy(stack[top], stack[top] + 3, t);
+    if (FitsSoftwareRasteriser(t, texelReach) || top + 3 > STACK) {
+      pieces.insert(pieces.end(), t, t + 3);
+      continue;
+    }
+    const SDL_Vertex centre = Centroid(t);
+    for (int k = 0; k < 3; ++k) {
+      SDL_Vertex* piece = stack[top++];
+      piece[0] = t[k], piece[1] = t[(k + 1) % 3], piece[2] = centre;
+    }
+  }
+}
 
 void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
   if (count <= 0) return;
@@ -226,6 +271,27 @@ void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int
     geometryRefusalLogged = true;  // once: it would repeat every frame
     Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", count, std::string(SDL_GetError()));
   }
+}
+
+void UIRenderer::DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL_Texture* texture, int first,
+                                         int count) {
+  const int texelReach = std::max(t->width(), t->height());
+  int run = first;  // first vertex of the triangles not drawn yet
+  for (int i = first; i + 3 <= first + count; i += 3) {
+    if (FitsSoftwareRasteriser(vertices.data() + i, texelReach)) continue;
+    DrawTriangles(renderer, texture, run, i - run);
+    pieces.clear();
+    CutForSoftwareRasteriser(vertices.data() + i, texelReach);
+    // One piece a call: SDL takes two triangles that share an edge for a rectangle to copy, and two
+    // pieces (sharing an edge to the centre) would draw as an empty one.
+    for (size_t k = 0; k < pieces.size(); k += 3)
+      if (SDL_RenderGeometry(renderer, texture, pieces.data() + k, 3, nullptr, 0) != 0 && !geometryRefusalLogged) {
+        geometryRefusalLogged = true;
+        Mydebug::LogErrorFormat("UIRenderer: the renderer refused a cut triangle: {0}", std::string(SDL_GetError()));
+      }
+    run = i + 3;
+  }
+  DrawTriangles(renderer, texture, run, first + count - run);
 }
 
 void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
@@ -264,7 +330,7 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
         i += 3;
         continue;
       }
-      DrawTriangles(renderer, st, run, i - run);
+      DrawTrianglesInSoftware(renderer, t, st, run, i - run);
       const SDL_Color& col = vertices[i].color;
       SDL_SetTextureColorMod(st, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(st, col.a);
@@ -277,6 +343,6 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
       i += 6;
       run = i;
     }
-    DrawTriangles(renderer, st, run, end - run);
+    DrawTrianglesInSoftware(renderer, t, st, run, end - run);
   }
 }

@@ -49,6 +49,9 @@ class UIRenderer {
   void EmitPolygon(const ClipPolygon& p);
   void BeginBatch(Texture* texture, BlendMode blend);
   void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
+  // On the software renderer: triangles too large for its texture mapping are drawn in pieces.
+  void DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL_Texture* texture, int first, int count);
+  void CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelReach);
 
   std::vector<SDL_Vertex> vertices;
   std::vector<Batch> batches;
@@ -61,4 +64,5 @@ class UIRenderer {
   int presentedW = 0, presentedH = 0;
   bool presentedValid = false;
   bool geometryRefusalLogged = false;
+  std::vector<SDL_Vertex> pieces;  // one large triangle cut for the software renderer
 };
