@@ -45,7 +45,8 @@ class UIRenderer {
     unsigned textureVersion;
   };
   void EmitGraphic(Graphic* g, const struct CanvasWalkState& s);
-  void EmitTriangle(const ClipVertex tri[3], bool repeat, const struct CanvasWalkState& s);
+  // A triangle, or a quad that is an axis-aligned rectangle: split at tile borders, clipped, emitted.
+  void EmitShape(const ClipPolygon& shape, bool repeat, const struct CanvasWalkState& s);
   void EmitPolygon(const ClipPolygon& p);
   void BeginBatch(Texture* texture, BlendMode blend);
   void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
