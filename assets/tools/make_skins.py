@@ -58,7 +58,7 @@ def grid_svg(name, layers, dots=None):
     return s
 
 
-# ---------------------------------------------------------------- backgrounds (512 x 512, tiling)
+# ---------------------------------------------------------------- backgrounds (tiling both ways)
 def wrapped(pos, size, reach):
     """The copies of a coordinate needed so an element of the given reach tiles seamlessly."""
     out = [pos]
@@ -69,39 +69,46 @@ def wrapped(pos, size, reach):
     return out
 
 
+WOOD_TILE = 800  # design units: 6.25 cells, so the wood's repeat never lines up with the grid's
+
+
 def wood_background():
-    W = 512
-    s = Svg(W, W, "Vorn table background, skin wood: honey oak, tiles in both directions (512 x 512).")
+    W = WOOD_TILE
+    s = Svg(W, W, f"Vorn table background, skin wood: honey oak, tiles in both directions ({W} x {W}). "
+                  "Larger than a few cells and not a whole number of them, so its repeat does not follow the grid.")
     s.rect(0, 0, W, W, fill="#c38d55")
-    rng = Rng(7)
-    # broad figure bands, then fine grain; every wave has whole periods across the tile
-    for i in range(9):
-        y0 = i * W / 9 + rng.uniform(-10, 10)
-        k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(2, 5))
-        a1, a2, p1, p2 = rng.uniform(6, 16), rng.uniform(2, 6), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
-        col = "#a8713e" if i % 2 else "#d29c62"
-        width, op = rng.uniform(18, 34), rng.uniform(0.25, 0.45)
-        for yy in wrapped(y0, W, 60):
-            fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
+    rng = Rng(23)
+    # The grain's common drift across the tile: whole periods, so the left and right edges meet.
+    drift_terms = [(k, rng.uniform(4, 12) / k, rng.uniform(0, 6.3)) for k in (1, 2, 3, 5)]
+    def drift(x):
+        return sum(a * math.sin(2 * math.pi * k * x / W + p) for k, a, p in drift_terms)
+    def line(y0, width, col, op, wobble):
+        k1, k2 = int(rng.uniform(2, 5)), int(rng.uniform(5, 11))
+        a1, a2, p1, p2 = rng.uniform(1, wobble), rng.uniform(0.3, wobble / 3), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
+        for yy in wrapped(y0, W, 70):  # drift, wobble and half the widest stroke stay within it
+            fn = lambda x, yy=yy: (yy + drift(x) + a1 * math.sin(2 * math.pi * k1 * x / W + p1)
+                                   + a2 * math.sin(2 * math.pi * k2 * x / W + p2))
             s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
-    for i in range(32):
-        y0 = i * W / 32 + rng.uniform(-5, 5)
-        k1, k2 = int(rng.uniform(1, 3)), int(rng.uniform(3, 7))
-        a1, a2, p1, p2 = rng.uniform(4, 12), rng.uniform(1, 3), rng.uniform(0, 6.3), rng.uniform(0, 6.3)
+    # broad figure bands at uneven spacing, light and dark
+    y = 0.0
+    while y < W - 20:
+        line(y, rng.uniform(16, 46), "#a8713e" if rng.next() < 0.5 else "#d29c62", rng.uniform(0.14, 0.34), 10)
+        y += rng.uniform(40, 120)
+    # fine grain, faint: at phone size stronger grain competes with the grid lines
+    y = 0.0
+    while y < W:
         dark = rng.next() < 0.7
-        col = "#8a5428" if dark else "#e2b27a"
-        # kept faint: at phone size stronger grain competes with the grid lines
-        width, op = rng.uniform(0.8, 2.4), rng.uniform(0.1, 0.26) if dark else rng.uniform(0.12, 0.25)
-        for yy in wrapped(y0, W, 20):
-            fn = lambda x, yy=yy: yy + a1 * math.sin(2 * math.pi * k1 * x / W + p1) + a2 * math.sin(2 * math.pi * k2 * x / W + p2)
-            s.path(wave_path(-8, W + 8, 8, fn), fill="none", stroke=col, stroke_width=width, stroke_opacity=op)
+        line(y, rng.uniform(0.8, 2.4), "#8a5428" if dark else "#e2b27a",
+             rng.uniform(0.1, 0.26) if dark else rng.uniform(0.12, 0.25), 4)
+        y += rng.uniform(6, 30)
     # pores: short dashes along the grain
-    for _ in range(160):
+    for _ in range(300):
         x, y = rng.uniform(0, W), rng.uniform(0, W)
         ln = rng.uniform(4, 12)
+        tilt = rng.uniform(-0.6, 0.6)
         for xx in wrapped(x, W, ln):
             for yy in wrapped(y, W, 2):
-                s.line(xx - ln / 2, yy, xx + ln / 2, yy + rng.uniform(-0.6, 0.6), stroke="#6e4020",
+                s.line(xx - ln / 2, yy, xx + ln / 2, yy + tilt, stroke="#6e4020",
                        stroke_width=1.2, stroke_opacity=0.25, stroke_linecap="round")
     return s
 

@@ -85,7 +85,9 @@ void BuildSkins(GameObject* folder) {
     skin->RailSlicedColor = ToColor(p.RailSlicedColor);
     skin->RailTiledTexture = RepeatingTexture(p.PicturePath(SkinPictures::RAIL_TILED), {128, 128});
     skin->RailTiledColor = ToColor(p.RailTiledColor);
-    skin->BackgroundTexture = RepeatingTexture(p.PicturePath(SkinPictures::BACKGROUND), {512, 512});
+    skin->BackgroundTexture = RepeatingTexture(p.PicturePath(SkinPictures::BACKGROUND),
+                                               {p.BackgroundTileSize, p.BackgroundTileSize});
+    skin->BackgroundTileSize = p.BackgroundTileSize;
     skin->BackgroundColor = ToColor(p.BackgroundColor);
     skin->GridTexture = RepeatingTexture(p.PicturePath(SkinPictures::GRID),
                                          Vector2{HexGeometry::CELL_WIDTH, 2 * HexGeometry::CELL_HEIGHT} * BOARD_RASTER);

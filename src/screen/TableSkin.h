@@ -17,6 +17,7 @@ class TableSkin : public CommonBehaviour {
   Color RailTiledColor{0.8f, 0.8f, 0.8f, 0.2f};
   Texture* BackgroundTexture = nullptr;  // may be empty: the background is then the plain tint
   Color BackgroundColor = Color::grey();
+  float BackgroundTileSize = 512;  // canvas units one copy of the background covers, both ways
   Texture* GridTexture = nullptr;
   Color GridColor = Color::black();
   Sprite* Token1Sprite = nullptr;

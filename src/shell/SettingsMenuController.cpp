@@ -281,6 +281,8 @@ void SettingsMenuController::RefreshSkinControls() {
   if (SkinBackground) {
     SkinBackground->SetTexture(skin->BackgroundTexture);
     SkinBackground->SetColor(skin->BackgroundColor);
+    if (const float tile = skin->BackgroundTileSize; tile > 0)
+      SkinBackground->SetUvRect({0, 0, SkinPreviewSize.x / tile, SkinPreviewSize.y / tile});
   }
   if (SkinGrid) {
     SkinGrid->SetTexture(skin->GridTexture);

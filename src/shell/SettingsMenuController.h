@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/math/Vector2.h"
 #include "platform/scene/Ref.h"
 #include "windows/EscHandlerWindow.h"
 
@@ -53,6 +54,7 @@ class SettingsMenuController : public EscHandlerWindow {
   Ref<Image> SkinRailSliced;
   Ref<TableRail> SkinRailTiled;
   Ref<RawImage> SkinBackground;
+  Vector2 SkinPreviewSize;  // canvas units: how many copies of the skin's background tile fit
   Ref<RawImage> SkinGrid;
   Ref<TokenController> TokenTemplate;
   Ref<GameObject> SkinToken1PlaceHolder;

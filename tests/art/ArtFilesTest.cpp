@@ -53,7 +53,11 @@ TEST(ArtFiles, SkinPicturesHaveTheSizesTheBoardNeeds) {
     EXPECT_GT(rail.Width, skin.RailSlicedBorder.Left + skin.RailSlicedBorder.Right);
     EXPECT_GT(rail.Height, skin.RailSlicedBorder.Top + skin.RailSlicedBorder.Bottom);
     EXPECT_LE(skin.RailSlicedBody, skin.RailSlicedBorder.Left);
-    EXPECT_GE(ParseSize(ReadAsset(skin.PicturePath(SkinPictures::BACKGROUND))).Width, 128.0);
+    // The table's background tile is drawn at the size the skin gives; several cells big at least.
+    const SvgSize background = ParseSize(ReadAsset(skin.PicturePath(SkinPictures::BACKGROUND)));
+    EXPECT_EQ(background.Width, skin.BackgroundTileSize) << skin.Name;
+    EXPECT_EQ(background.Height, skin.BackgroundTileSize) << skin.Name;
+    EXPECT_GE(skin.BackgroundTileSize, 4 * 128.0f) << skin.Name;
   }
   for (const char* mark : {"board/centre_sign.svg", "board/selection_frame.svg"})
     EXPECT_NEAR(ParseSize(ReadAsset(mark)).Height, HEXAGON_HEIGHT, 1e-3) << mark;

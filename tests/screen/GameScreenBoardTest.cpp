@@ -33,9 +33,9 @@ TEST_F(GameScreenBoardTest, BoardGridBackgroundAndCentreSignFitTheTable) {
     Int2 centre;
     float width, height, gridRows, background;
   };
-  // The wood background is 512 pixels wide: one copy covers four cells.
-  const Case cases[] = {{15, {7, 7}, 1984, 1699.7192f, 7.6666667f, 3.75f},
-                        {10, {5, 5}, 1344, 1145.4629f, 5.1666667f, 2.5f}};
+  // The wood background is 800 pixels wide: one copy covers 6.25 cells.
+  const Case cases[] = {{15, {7, 7}, 1984, 1699.7192f, 7.6666667f, 2.4f},
+                        {10, {5, 5}, 1344, 1145.4629f, 5.1666667f, 1.6f}};
   StartUp();
   const float m = GameScreenScene::BOARD_MARGIN;
   for (const Case& c : cases) {

@@ -26,26 +26,36 @@ class PolygonClipper {
   // Keeps the part of poly with field >= bound (keepAbove) or <= bound.
   static void ClipAgainst(const ClipPolygon& in, ClipPolygon& out, Field field, float bound, bool keepAbove);
   static void ClipToRect(const ClipPolygon& in, ClipPolygon& out, const Rect& r);
-  // Calls emit(piece) for each tile piece of the triangle, UVs made tile-local (repeat) or held at the
-  // texture's edge (clampToEdge); either way every UV of a piece lies in 0..1.
+  // Calls emit(piece) for each tile piece of the shape (a convex polygon), UVs made tile-local (repeat)
+  // or held at the texture's edge (clampToEdge); either way every UV of a piece lies in 0..1. A
+  // rectangle whose UVs follow its axes is cut into rectangles.
   template <class Emit>
-  static void SplitByTiles(const ClipVertex tri[3], Emit&& emit, bool clampToEdge = false);
+  static void SplitByTiles(const ClipPolygon& shape, Emit&& emit, bool clampToEdge = false);
+  template <class Emit>
+  static void SplitByTiles(const ClipVertex tri[3], Emit&& emit, bool clampToEdge = false) {
+    ClipPolygon shape;
+    shape.count = 3;
+    for (int k = 0; k < 3; ++k) shape.v[k] = tri[k];
+    SplitByTiles(shape, emit, clampToEdge);
+  }
 };
 
 #include <cmath>
 
 template <class Emit>
-void PolygonClipper::SplitByTiles(const ClipVertex tri[3], Emit&& emit, bool clampToEdge) {
+void PolygonClipper::SplitByTiles(const ClipPolygon& shape, Emit&& emit, bool clampToEdge) {
   constexpr float EPS = 1e-4f;
-  float u0 = std::fmin(tri[0].u, std::fmin(tri[1].u, tri[2].u)), u1 = std::fmax(tri[0].u, std::fmax(tri[1].u, tri[2].u));
-  float v0 = std::fmin(tri[0].v, std::fmin(tri[1].v, tri[2].v)), v1 = std::fmax(tri[0].v, std::fmax(tri[1].v, tri[2].v));
+  float u0 = shape.v[0].u, u1 = u0, v0 = shape.v[0].v, v1 = v0;
+  for (int k = 1; k < shape.count; ++k) {
+    u0 = std::fmin(u0, shape.v[k].u), u1 = std::fmax(u1, shape.v[k].u);
+    v0 = std::fmin(v0, shape.v[k].v), v1 = std::fmax(v1, shape.v[k].v);
+  }
   int i0 = static_cast<int>(std::floor(u0 + EPS)), i1 = static_cast<int>(std::ceil(u1 - EPS)) - 1;
   int j0 = static_cast<int>(std::floor(v0 + EPS)), j1 = static_cast<int>(std::ceil(v1 - EPS)) - 1;
   if (i1 < i0) i1 = i0;
   if (j1 < j0) j1 = j0;
-  ClipPolygon base, a, b;
-  base.count = 3;
-  for (int k = 0; k < 3; ++k) base.v[k] = tri[k];
+  const ClipPolygon& base = shape;
+  ClipPolygon a, b;
   for (int i = i0; i <= i1; ++i) {
     const ClipPolygon* col = &base;
     if (i0 != i1) {

@@ -15,6 +15,7 @@ UIRenderer::UIRenderer() {
   batches.reserve(256);
   presentedVertices.reserve(1 << 14);
   presentedBatches.reserve(256);
+  pieces.reserve(1 << 10);
 }
 
 namespace {
@@ -79,6 +80,32 @@ void UIRenderer::BuildFrame(Scene& scene, int screenWidth, int screenHeight) {
   WalkCanvases(scene, visit);
 }
 
+namespace {
+
+// The quad of six indices as one rectangle, corners in turn, when it is one: a quad's two triangles
+// (a, b, c) and (c, d, a), as meshes lay them out, axis-aligned with UVs along the axes.
+template <class Corner>
+bool AsRectangle(const int* six, const Corner& corner, ClipPolygon& out) {
+  if (six[3] != six[2] || six[5] != six[0]) return false;
+  const int order[4] = {six[0], six[1], six[2], six[4]};
+  out.count = 4;
+  for (int k = 0; k < 4; ++k) out.v[k] = corner(order[k]);
+  // Cut at tile borders or a mask it stays rectangles, which the software renderer copies with one
+  // mapping. Cut as two triangles, each is mapped on its own (SDL holds every corner's texel to a whole
+  // one), and a line crossing their seam jogs by a pixel.
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  for (int k = 0; k < 4; ++k) {
+    const ClipVertex& p = out.v[k];
+    const ClipVertex& q = out.v[(k + 1) % 4];
+    const bool vertical = same(p.x, q.x) && !same(p.y, q.y), horizontal = same(p.y, q.y) && !same(p.x, q.x);
+    if (!vertical && !horizontal) return false;
+    if (vertical ? !same(p.u, q.u) : !same(p.v, q.v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void UIRenderer::EmitGraphic(Graphic* g, const CanvasWalkState& s) {
   const VertexHelper& mesh = g->GetMesh(s.canvasScale);
   if (mesh.currentIndexCount() == 0) return;
@@ -97,20 +124,27 @@ void UIRenderer::EmitGraphic(Graphic* g, const CanvasWalkState& s) {
     Vector2 corner = s.world.MultiplyPoint({s.rect.xMin(), s.rect.yMax()});
     snap = {std::round(corner.x) - corner.x, std::round(corner.y) - corner.y};
   }
-  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-    ClipVertex tri[3];
-    for (int k = 0; k < 3; ++k) {
-      const UIVertex& v = verts[idx[t + k]];
-      Vector2 p = s.world.MultiplyPoint({v.position.x, v.position.y}) + snap;
-      tri[k] = {p.x, p.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g), static_cast<float>(v.color.b),
-                v.color.a * s.alpha, v.uv0.x, v.uv0.y};
+  auto corner = [&](int index) {
+    const UIVertex& v = verts[index];
+    Vector2 p = s.world.MultiplyPoint({v.position.x, v.position.y}) + snap;
+    return ClipVertex{p.x, p.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+                      static_cast<float>(v.color.b), v.color.a * s.alpha, v.uv0.x, v.uv0.y};
+  };
+  for (size_t t = 0; t + 2 < idx.size();) {
+    ClipPolygon shape;
+    if (t + 5 < idx.size() && AsRectangle(&idx[t], corner, shape)) {
+      t += 6;
+    } else {
+      shape.count = 3;
+      for (int k = 0; k < 3; ++k) shape.v[k] = corner(idx[t + k]);
+      t += 3;
     }
-    EmitTriangle(tri, repeat, s);
+    EmitShape(shape, repeat, s);
   }
   batches.back().count += static_cast<int>(vertices.size() - before);
 }
 
-void UIRenderer::EmitTriangle(const ClipVertex tri[3], bool repeat, const CanvasWalkState& s) {
+void UIRenderer::EmitShape(const ClipPolygon& shape, bool repeat, const CanvasWalkState& s) {
   auto clipAndEmit = [&](const ClipPolygon& piece) {
     if (!s.hasClip) {
       EmitPolygon(piece);
@@ -129,16 +163,14 @@ void UIRenderer::EmitTriangle(const ClipVertex tri[3], bool repeat, const Canvas
     if (out.count >= 3) EmitPolygon(out);
   };
   bool crosses = false;
-  for (int k = 0; k < 3; ++k)
-    crosses = crosses || tri[k].u < -1e-4f || tri[k].u > 1.0001f || tri[k].v < -1e-4f || tri[k].v > 1.0001f;
+  for (int k = 0; k < shape.count; ++k)
+    crosses = crosses || shape.v[k].u < -1e-4f || shape.v[k].u > 1.0001f || shape.v[k].v < -1e-4f ||
+              shape.v[k].v > 1.0001f;
   if (crosses) {
-    PolygonClipper::SplitByTiles(tri, clipAndEmit, !repeat);
+    PolygonClipper::SplitByTiles(shape, clipAndEmit, !repeat);
     return;
   }
-  ClipPolygon p;
-  p.count = 3;
-  for (int k = 0; k < 3; ++k) p.v[k] = tri[k];
-  clipAndEmit(p);
+  clipAndEmit(shape);
 }
 
 void UIRenderer::EmitPolygon(const ClipPolygon& p) {
@@ -217,7 +249,59 @@ bool AsTexelCopy(const SDL_Vertex* v, int texW, int texH, SDL_Rect& src, SDL_Rec
   return true;
 }
 
+// SDL's software rasteriser keeps a texel coordinate times the triangle's area (in half pixels, so eight
+// times its area in pixels) in a 32-bit int. Past that the mapping wraps and reads far outside the
+// texture: a large textured triangle shows another texture's pixels. Held to half the int's reach, so
+// that the rasteriser's own rounding of the corners cannot take a piece over.
+constexpr double SOFTWARE_TEXEL_AREA_LIMIT = 1 << 30;
+
+bool FitsSoftwareRasteriser(const SDL_Vertex* t, int texelReach) {
+  return 8.0 * TriangleArea(t) * texelReach < SOFTWARE_TEXEL_AREA_LIMIT;
+}
+
+// The centre of a triangle, with the mean of its corners' colours and texture coordinates.
+SDL_Vertex Centroid(const SDL_Vertex* t) {
+  auto mean = [](Uint8 p, Uint8 q, Uint8 r) { return static_cast<Uint8>((p + q + r + 1) / 3); };
+  return {{(t[0].position.x + t[1].position.x + t[2].position.x) / 3,
+           (t[0].position.y + t[1].position.y + t[2].position.y) / 3},
+          {mean(t[0].color.r, t[1].color.r, t[2].color.r), mean(t[0].color.g, t[1].color.g, t[2].color.g),
+           mean(t[0].color.b, t[1].color.b, t[2].color.b), mean(t[0].color.a, t[1].color.a, t[2].color.a)},
+          {(t[0].tex_coord.x + t[1].tex_coord.x + t[2].tex_coord.x) / 3,
+           (t[0].tex_coord.y + t[1].tex_coord.y + t[2].tex_coord.y) / 3}};
+}
+
+// A texture coordinate within a hundredth of a texel of a texel border, set just past it (1 stays 1).
+float OnTexelBorder(float uv, int texels) {
+  const float at = uv * static_cast<float>(texels);
+  const float border = std::round(at);
+  if (std::fabs(at - border) > 1e-2f || border >= static_cast<float>(texels)) return uv;
+  return (border + 5e-4f) / static_cast<float>(texels);  // still whole to AsTexelCopy
+}
+
 }  // namespace
+
+void UIRenderer::CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelReach) {
+  // Cut into three at the centre until every piece fits: each piece keeps one whole edge of its
+  // triangle, so no new corner lies on an edge a neighbouring triangle shares (that would leave cracks).
+  constexpr int STACK = 48;  // depth first: two more a level, far beyond any screen
+  SDL_Vertex stack[STACK][3];
+  int top = 0;
+  std::copy(triangle, triangle + 3, stack[top++]);
+  while (top > 0) {
+    SDL_Vertex t[3];
+    --top;
+    std::copy(stack[top], stack[top] + 3, t);
+    if (FitsSoftwareRasteriser(t, texelReach) || top + 3 > STACK) {
+      pieces.insert(pieces.end(), t, t + 3);
+      continue;
+    }
+    const SDL_Vertex centre = Centroid(t);
+    for (int k = 0; k < 3; ++k) {
+      SDL_Vertex* piece = stack[top++];
+      piece[0] = t[k], piece[1] = t[(k + 1) % 3], piece[2] = centre;
+    }
+  }
+}
 
 void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
   if (count <= 0) return;
@@ -226,6 +310,27 @@ void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int
     geometryRefusalLogged = true;  // once: it would repeat every frame
     Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", count, std::string(SDL_GetError()));
   }
+}
+
+void UIRenderer::DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL_Texture* texture, int first,
+                                         int count) {
+  const int texelReach = std::max(t->width(), t->height());
+  int run = first;  // first vertex of the triangles not drawn yet
+  for (int i = first; i + 3 <= first + count; i += 3) {
+    if (FitsSoftwareRasteriser(vertices.data() + i, texelReach)) continue;
+    DrawTriangles(renderer, texture, run, i - run);
+    pieces.clear();
+    CutForSoftwareRasteriser(vertices.data() + i, texelReach);
+    // One piece a call: SDL takes two triangles that share an edge for a rectangle to copy, and two
+    // pieces (sharing an edge to the centre) would draw as an empty one.
+    for (size_t k = 0; k < pieces.size(); k += 3)
+      if (SDL_RenderGeometry(renderer, texture, pieces.data() + k, 3, nullptr, 0) != 0 && !geometryRefusalLogged) {
+        geometryRefusalLogged = true;
+        Mydebug::LogErrorFormat("UIRenderer: the renderer refused a cut triangle: {0}", std::string(SDL_GetError()));
+      }
+    run = i + 3;
+  }
+  DrawTriangles(renderer, texture, run, first + count - run);
 }
 
 void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
@@ -253,9 +358,14 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     // rectangle it copies with its position and size cut separately, one pixel short where the
     // fractions add up: a hairline between the tiles of a repeated texture, in whichever pair of tiles
     // it happens to take. Cut here, both ways cover the same pixels (triangles draw as before).
+    // It also cuts every texture coordinate to a whole texel: one a hair below a texel border (a cut
+    // point's rounding) loses the whole texel, and that piece of a tiled or clipped picture is
+    // stretched differently from its neighbours. Those are set just past the border.
     for (int i = b.first; i < end; ++i) {
       vertices[i].position.x = std::trunc(vertices[i].position.x);
       vertices[i].position.y = std::trunc(vertices[i].position.y);
+      vertices[i].tex_coord.x = OnTexelBorder(vertices[i].tex_coord.x, t->width());
+      vertices[i].tex_coord.y = OnTexelBorder(vertices[i].tex_coord.y, t->height());
     }
     for (int i = b.first; i + 6 <= end;) {
       SDL_Rect src, dst;
@@ -264,7 +374,7 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
         i += 3;
         continue;
       }
-      DrawTriangles(renderer, st, run, i - run);
+      DrawTrianglesInSoftware(renderer, t, st, run, i - run);
       const SDL_Color& col = vertices[i].color;
       SDL_SetTextureColorMod(st, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(st, col.a);
@@ -277,6 +387,6 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
       i += 6;
       run = i;
     }
-    DrawTriangles(renderer, st, run, end - run);
+    DrawTrianglesInSoftware(renderer, t, st, run, end - run);
   }
 }

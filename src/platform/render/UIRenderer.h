@@ -45,10 +45,14 @@ class UIRenderer {
     unsigned textureVersion;
   };
   void EmitGraphic(Graphic* g, const struct CanvasWalkState& s);
-  void EmitTriangle(const ClipVertex tri[3], bool repeat, const struct CanvasWalkState& s);
+  // A triangle, or a quad that is an axis-aligned rectangle: split at tile borders, clipped, emitted.
+  void EmitShape(const ClipPolygon& shape, bool repeat, const struct CanvasWalkState& s);
   void EmitPolygon(const ClipPolygon& p);
   void BeginBatch(Texture* texture, BlendMode blend);
   void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
+  // On the software renderer: triangles too large for its texture mapping are drawn in pieces.
+  void DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL_Texture* texture, int first, int count);
+  void CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelReach);
 
   std::vector<SDL_Vertex> vertices;
   std::vector<Batch> batches;
@@ -61,4 +65,5 @@ class UIRenderer {
   int presentedW = 0, presentedH = 0;
   bool presentedValid = false;
   bool geometryRefusalLogged = false;
+  std::vector<SDL_Vertex> pieces;  // one large triangle cut for the software renderer
 };

@@ -20,6 +20,7 @@ struct SkinPalette {
   const char* Name;            // folder below assets/skins/
   const char* Description;     // for the settings screen's skin picker
   ArtColor BackgroundColor;
+  float BackgroundTileSize;    // the background picture's own width and height
   ArtColor GridColor;
   ArtColor RailSlicedColor;
   ArtColor RailTiledColor;
@@ -42,7 +43,7 @@ struct SkinPalette {
 
 // The file names every skin folder holds.
 namespace SkinPictures {
-inline constexpr const char* BACKGROUND = "background.svg";   // 512 x 512, tiles both ways
+inline constexpr const char* BACKGROUND = "background.svg";   // BackgroundTileSize square, tiles both ways
 inline constexpr const char* GRID = "grid.svg";               // 128 x 221.7025: one cell across, two rows up
 inline constexpr const char* RAIL_SLICED = "rail_sliced.svg"; // 192 x 192 nine-slice, centre empty
 inline constexpr const char* RAIL_TILED = "rail_tiled.svg";   // 128 x 128, tiles both ways

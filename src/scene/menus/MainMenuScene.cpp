@@ -4,7 +4,6 @@
 
 #include "platform/ui/RawImage.h"
 #include "scene/hud/HudSceneKit.h"
-#include "scene/menus/GridSubdivision.h"
 #include "scene/menus/MenuArt.h"
 #include "shell/MainMenuController.h"
 #include "toolkit/common/SpriteSelector.h"
@@ -65,7 +64,6 @@ MainMenuController* Build(GameObject* canvas, const MenuArt& art) {
   RawImage* background = Make("Background", root, Fill())->AddComponent<RawImage>();
   background->SetTexture(art.Panorama);
   background->SetRaycastTarget(false);
-  background->gameObject()->AddComponent<GridSubdivision>();
   menu->BackgroundImage = background;
   GameObject* fader = Make("BackgroundFader", root, Fill());
   AddImage(fader, nullptr, {0.02f, 0.03f, 0.1f, 0.2f});

@@ -116,9 +116,9 @@ void BuildSkinPreview(SettingsMenuController* s, GameObject* column, float y) {
   const float margin = GameScreenScene::BOARD_MARGIN, ring = GameScreenScene::RAIL_RING;
   GameObject* preview = Make("SkinPreview", column, FromTop(y, PREVIEW, -130));
   RawImage* background = Make("SkinBackground", preview, Fill())->AddComponent<RawImage>();
-  background->SetUvRect({0, 0, PREVIEW.x / 512, PREVIEW.y / 512});
   background->SetRaycastTarget(false);
   s->SkinBackground = background;
+  s->SkinPreviewSize = PREVIEW;
   const Vector2 inner{PREVIEW.x - 2 * margin, PREVIEW.y - 2 * margin};
   RawImage* grid = Make("SkinGrid", preview, Fill(margin, margin, margin, margin))->AddComponent<RawImage>();
   grid->SetUvRect({0, 0, inner.x / HexGeometry::CELL_WIDTH, inner.y / (2 * HexGeometry::CELL_HEIGHT)});

@@ -220,6 +220,16 @@ TEST_F(SettingsMenuTest, ThePreviewShowsTheChosenSkinAndTheSwapExchangesTheToken
   EXPECT_EQ(one->GetSprite(), skin->Token2Sprite);
   EXPECT_EQ(two->GetColor(), skin->Token1Color);
   EXPECT_FALSE(one->Highlighted());
+  // The background tile shows at its own size, which differs between skins (wood 800, night 512).
+  for (int index : {1, 0, 1}) {
+    Settings()->SkinSlider->SetValue(static_cast<float>(index));
+    const TableSkin* shown = game->TableSkinFolder->GetChild(index)->GetComponent<TableSkin>();
+    const float width = Settings()->SkinBackground->rectTransform()->rect().width;
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(width / Settings()->SkinBackground->uvRect().width, shown->BackgroundTileSize, 1e-2f) << index;
+    EXPECT_NEAR(Settings()->SkinBackground->uvRect().width, Settings()->SkinBackground->uvRect().height *
+                    width / Settings()->SkinBackground->rectTransform()->rect().height, 1e-4f) << index;
+  }
 }
 
 TEST_F(SettingsMenuTest, WithoutSkinsTheSkinControlsKeepWhatTheyShowAndTheLogSaysWhy) {
