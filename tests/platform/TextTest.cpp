@@ -5,6 +5,8 @@
 
 #include "CanvasTestSupport.h"
 #include "platform/render/UIRenderer.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/FontAtlas.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -160,6 +162,28 @@ TEST(TextLayoutTest, GlyphsAreDrawnOnWholePixels) {
       EXPECT_NEAR(v.position.y, std::round(v.position.y), 1e-3) << static_cast<int>(a);
     }
     GameObject::DestroyImmediate(go);
+  }
+}
+
+// The outlined look's glyphs are emitted before the plain ones; when a plain glyph is new to the atlas
+// and grows it, the quads emitted before must not keep the old UVs (they showed other glyphs' pixels).
+TEST(TextLayoutTest, AnAtlasThatGrowsWhileATextIsBuiltLeavesNoStaleGlyphs) {
+  TextFixture f;
+  Text* t = f.Make("QWERTYUIOPASDFGHJKLZXCVBNM", 4000, 400);
+  t->SetFontSize(97);  // a size no other text uses: its atlas starts small and empty
+  t->SetLook(TextLook::Outlined);
+  FontAtlas* atlas = &Font::GetDefault()->GetAtlas(97);
+  const int generation = atlas->generation();
+  const std::vector<UIVertex> first = t->GetMesh(1).Vertices();
+  ASSERT_GT(atlas->generation(), generation) << "the fixture must grow the atlas";
+  t->SetFontSize(96);
+  t->GetMesh(1);
+  t->SetFontSize(97);  // rebuilt with every glyph already in place
+  const std::vector<UIVertex>& again = t->GetMesh(1).Vertices();
+  ASSERT_EQ(first.size(), again.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_FLOAT_EQ(first[i].uv0.x, again[i].uv0.x) << i;
+    EXPECT_FLOAT_EQ(first[i].uv0.y, again[i].uv0.y) << i;
   }
 }
 

@@ -133,14 +133,20 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
   Rect r = rectTransform()->rect();
   float maxW = hWrap == HorizontalWrapMode::Wrap ? r.width * scale : 1e30f;
   Layout(*atlas, maxW);
-  linkBoxes.clear();
-  if (lookValue != TextLook::Plain) {
-    Color32 fx(effect);
-    fx.a = static_cast<uint8_t>(std::lround(fx.a * color().a));
-    EmitGlyphs(vh, *atlas, lookValue == TextLook::Outlined ? GlyphLook::Outline : GlyphLook::Glow, fx, true, scale, false);
-  }
-  EmitGlyphs(vh, *atlas, GlyphLook::Plain, {}, false, scale, true);
-  builtGeneration = atlas->generation();
+  // A glyph rasterised while the quads are emitted can grow the atlas, which moves the UVs of every
+  // quad emitted before it: emit again until a pass leaves the atlas as it found it.
+  do {
+    builtGeneration = atlas->generation();
+    vh.Clear();
+    linkBoxes.clear();
+    if (lookValue != TextLook::Plain) {
+      Color32 fx(effect);
+      fx.a = static_cast<uint8_t>(std::lround(fx.a * color().a));
+      EmitGlyphs(vh, *atlas, lookValue == TextLook::Outlined ? GlyphLook::Outline : GlyphLook::Glow, fx, true, scale,
+                 false);
+    }
+    EmitGlyphs(vh, *atlas, GlyphLook::Plain, {}, false, scale, true);
+  } while (atlas->generation() != builtGeneration);
 }
 
 int Text::FindLinkIndexAt(Vector2 screenPoint) {
