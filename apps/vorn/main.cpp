@@ -114,7 +114,7 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   auto frame = [enginePtr, report] {
     std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
     const bool running = enginePtr->Frame();
-    report->FrameEnded();
+    report->FrameEnded(enginePtr->changedFrameCount());
     if (AudioClipLoader::Shared().Idle()) report->ClipsReady();
     return running;
   };
