@@ -198,7 +198,10 @@ bool Engine::Frame() {
   UpdateRasterScale();
 
   backendPtr->SetVSync(Application::vSyncCount() > 0);
-  if (Application::willCurrentFrameRender() || ScreenCapture::HasPending()) {
+  // Until a first picture is on the screen every frame is drawn: a render interval set in the first
+  // frame's updates would leave a new window empty for its next frames (and whatever the second
+  // frame does, opening the sound card, before it).
+  if (Application::willCurrentFrameRender() || ScreenCapture::HasPending() || changedFrames == 0) {
     // Nobody looks at a headless run's frames: the geometry is built as in a window, but the software
     // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
     const bool capture = ScreenCapture::HasPending();

@@ -8,7 +8,8 @@
 //   4. timers of ExecuteAfter
 //   5. deferred destructions
 //   6. layout (canvas sizes, layout controllers, rectangle size hooks); the pictures' raster scale
-//   7. drawing, when the render interval says so (or a capture is pending), then present; headless
+//   7. drawing, when the render interval says so (or a capture is pending, or nothing has been shown
+//      yet), then present; headless
 //      runs build the frame's geometry but rasterise it only when it is captured. A frame whose
 //      geometry, textures and clear colour equal those on the screen is neither drawn nor presented
 //      (an idle screen costs no drawing); an expose or a new size draws the next frame in any case
