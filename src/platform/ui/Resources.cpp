@@ -108,14 +108,19 @@ SDL_Surface* Resources::RasteriseSvg(const std::string& svg, int width, int heig
 // Pixels of a design size at a raster scale, as the SVG is rasterised.
 int Resources::PixelsFor(float units, float rasterScale) { return std::max(1, static_cast<int>(std::lround(units * rasterScale))); }
 
-// The picture is checked now (a 1 x 1 rasterisation), rasterised at its size when first drawn.
-Texture* Resources::AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize) {
-  if (SDL_Surface* probe = RasteriseSvg(svg, 1, 1)) {
-    SDL_FreeSurface(probe);
-  } else {
+bool Resources::CanRasterise(const std::string& svg, const std::string& name) {
+  SDL_Surface* probe = RasteriseSvg(svg, 1, 1);
+  if (!probe) {
     Mydebug::LogErrorFormat("Cannot rasterise picture {0}: {1}", name, std::string(IMG_GetError()));
-    return nullptr;
+    return false;
   }
+  SDL_FreeSurface(probe);
+  return true;
+}
+
+// The picture is checked now, rasterised at its size when first drawn.
+Texture* Resources::AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize) {
+  if (!CanRasterise(svg, name)) return nullptr;
   auto text = std::make_shared<const std::string>(std::move(svg));
   Texture* t = Add(Texture::Deferred(
       PixelsFor(designSize.x, scale), PixelsFor(designSize.y, scale),
@@ -135,6 +140,19 @@ Texture* Resources::LoadSvgTexture(const std::string& path, Vector2 designSize) 
     return nullptr;
   }
   return AddSvg(key, path, std::move(svg), designSize);
+}
+
+Texture* Resources::LoadSvgAtOwnSize(const std::string& path) {
+  std::string svg;
+  Vector2 size;
+  if (!ReadText(ResolvePath(path), svg) || !SvgSize(svg, size)) {
+    Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("no SVG with a width and a height"));
+    return nullptr;
+  }
+  if (!CanRasterise(svg, path)) return nullptr;
+  const int w = static_cast<int>(std::ceil(size.x)), h = static_cast<int>(std::ceil(size.y));
+  auto text = std::make_shared<const std::string>(std::move(svg));
+  return Add(Texture::Deferred(w, h, [text, w, h] { return RasteriseSvg(*text, w, h); }, path));
 }
 
 Texture* Resources::TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize) {
