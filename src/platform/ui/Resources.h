@@ -44,6 +44,9 @@ class Resources {
   // A 4 x 4 white texture (untextured drawing, particles).
   static Texture* WhiteTexture();
 
+  // Threads a large picture is rasterised on.
+  static int RasterThreads();
+
   static float rasterScale() { return scale; }
   static void SetRasterScale(float pixelsPerUnit);
   // Drops everything (tests).
@@ -54,7 +57,11 @@ class Resources {
     Texture* texture;
     Vector2 designSize;
   };
+  // A large picture is drawn in strips on several threads at once (SvgStrips).
   static SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
+  static SDL_Surface* RasteriseWhole(const std::string& svg, int width, int height);
+  static SDL_Surface* RasteriseInStrips(const std::string& svg, int width, int height, int strips);
+
   // The cheap check of a picture when it is loaded: a 1 x 1 rasterisation (logged when it fails).
   static bool CanRasterise(const std::string& svg, const std::string& name);
   static int PixelsFor(float units, float rasterScale);
