@@ -4,7 +4,8 @@
 // too), else from the report's creation. The first frame is the first one shown: drawn and presented in a
 // window, one that would have been in a headless run (a frame the render interval skips shows nothing).
 // Resident memory is sampled at the end of every frame; the
-// breakdown is the one of the frame with the most resident memory. Main thread only.
+// breakdown is the one of the frame with the most resident memory. One thread at a time (the scene is
+// built, and marked, on a worker while the window opens).
 #pragma once
 
 #include <string>

@@ -19,6 +19,7 @@
 // a quit signal, QuitSignal).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,11 @@ class Engine {
  public:
   // Opens the backend (throws std::runtime_error when it cannot: no display, no renderer).
   explicit Engine(const EngineOptions& options);
+  // The same, and runs `whileOpening` (building the scene) once the scene exists and the screen's size
+  // is known, on a worker thread while a window's renderer is being made (the graphics driver loads),
+  // else first; returns when both are done and rethrows what `whileOpening` threw. It must touch no
+  // video function of SDL (the main thread's), only the scene, pictures, fonts and audio objects.
+  Engine(const EngineOptions& options, const std::function<void()>& whileOpening);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -65,6 +71,7 @@ class Engine {
   void Submit();
   void Pace();
   void UpdateRasterScale();
+  void OpenRendererWhile(const std::function<void()>& work);
 
   EngineOptions opts;
   std::unique_ptr<Backend> backendPtr;
