@@ -89,6 +89,8 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
                                   clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
     scene = GameScreenScene::Build(sounds);
     report->Mark("scene built");
+    GameScreenScene::PrepareFirstPictures(scene);
+    report->Mark("pictures made");
   };
   std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options, build);
   Engine& engine = *enginePtr;
