@@ -19,6 +19,7 @@
 class AudioClipLoader {
  public:
   static AudioClipLoader& Shared();
+  static constexpr int BACKGROUND_NICE = 10;  // the workers' scheduling priority (Linux), below the frames'
   static constexpr int DEFAULT_THREADS = 1;  // one clip at a time keeps the synthesis scratch to one clip's
 
   AudioClipLoader() = default;
