@@ -80,7 +80,7 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   const auto stopLoader = std::make_shared<AudioClipLoader::StopAtEnd>();
   GameScreenScene::Built scene;
   // The scene is built while the window's renderer is being made.
-  auto build = [&clips, &scene, &report] {
+  auto build = [&clips, &scene, &report, &options] {
     report->Mark("window open");
     clips.LoadEffects();
     GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
@@ -89,8 +89,11 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
                                   clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
     scene = GameScreenScene::Build(sounds);
     report->Mark("scene built");
-    GameScreenScene::PrepareFirstPictures(scene);
-    report->Mark("pictures made");
+    // A headless run draws only the frames it captures: it makes no picture before it needs one.
+    if (!options.headless) {
+      GameScreenScene::PrepareFirstPictures(scene);
+      report->Mark("pictures made");
+    }
   };
   std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options, build);
   Engine& engine = *enginePtr;
