@@ -62,9 +62,10 @@ StartupReport::Memory StartupReport::Sample() {
   return m;
 }
 
-void StartupReport::FrameEnded() {
+void StartupReport::FrameEnded(int shownFrames) {
   if (!enabled) return;
-  if (frames++ == 0) firstFrameMs = Milliseconds();
+  ++frames;
+  if (shownFrames > 0 && firstFrameMs < 0) firstFrameMs = Milliseconds();
   const Memory now = Sample();
   if (now.rss > atPeak.rss) atPeak = now;
 }

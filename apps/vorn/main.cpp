@@ -73,25 +73,35 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   // Kept with the engine: in the browser the frames run after this function has returned.
   const auto report = std::make_shared<StartupReport>();
   report->Mark("main");
-  std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options);
+  // The sounds are made in the background: the effects now, the music when it is played (a menu track,
+  // the fireworks tune); the first frame waits for none of them.
+  const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
+  // However the run ends, no maker outlives it (held by the last step of the run).
+  const auto stopLoader = std::make_shared<AudioClipLoader::StopAtEnd>();
+  GameScreenScene::Built scene;
+  // The scene is built while the window's renderer is being made.
+  auto build = [&clips, &scene, &report, &options] {
+    report->Mark("window open");
+    clips.LoadEffects();
+    GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
+                                  clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
+                                  clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
+                                  clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
+    scene = GameScreenScene::Build(sounds);
+    report->Mark("scene built");
+    // A headless run draws only the frames it captures: it makes no picture before it needs one.
+    if (!options.headless) {
+      GameScreenScene::PrepareFirstPictures(scene);
+      report->Mark("pictures made");
+    }
+  };
+  std::shared_ptr<Engine> enginePtr = std::make_shared<Engine>(options, build);
   Engine& engine = *enginePtr;
   report->Mark("engine");
   QuitSignal::Install();  // after the backend: SIGTERM and SIGINT end the loop, which then saves
   GameController::WaitForTheSearchOnAFixedStep = options.fixedDt > 0;
   const float* c = GameScreenScene::SCREEN_COLOR;
   engine.SetClearColor({c[0], c[1], c[2], c[3]});
-  // The sounds are made in the background: the effects now, the music when it is played (a menu track,
-  // the fireworks tune); the first frame waits for none of them.
-  const ClipLibrary clips = ClipLibrary::Deferred(Resources::AssetsFolder() + "/sounds");
-  // However the run ends, no maker outlives it (held by the last step of the run).
-  const auto stopLoader = std::make_shared<AudioClipLoader::StopAtEnd>();
-  clips.LoadEffects();
-  GameScreenScene::Clips sounds{clips.Get(ClipLibrary::BUTTON_CLICK), clips.Get(ClipLibrary::GAME_STARTED),
-                                clips.Get(ClipLibrary::TOKEN_PLACED), clips.Get(ClipLibrary::TOKEN_ERROR),
-                                clips.Get(ClipLibrary::GAME_WON),     clips.Get(ClipLibrary::GAME_LOST),
-                                clips.Get(ClipLibrary::GAME_TIE),     clips.MenuMusic()};
-  const GameScreenScene::Built scene = GameScreenScene::Build(sounds);
-  report->Mark("scene built");
   GameScreenScene::Start(scene);
   report->Mark("scene started");
   // From here on (the saved game is loaded) an error that ends the program saves the game first.
@@ -114,7 +124,7 @@ int RunGame(const EngineOptions& options, const TournamentOptions& tournament, c
   auto frame = [enginePtr, report] {
     std::lock_guard<std::recursive_mutex> lock(BackgroundSave::FrameMutex());
     const bool running = enginePtr->Frame();
-    report->FrameEnded();
+    report->FrameEnded(enginePtr->changedFrameCount());
     if (AudioClipLoader::Shared().Idle()) report->ClipsReady();
     return running;
   };

@@ -7,6 +7,7 @@
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "platform/anim/Animation.h"
+#include "platform/app/Screen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/controls/ScrollRect.h"
@@ -395,6 +396,18 @@ Built Build(const Clips& clips) {
 void Start(const Built& built) {
   if (built.fps) built.fps->gameObject()->SetActive(true);
   if (built.canvas) built.canvas->SetActive(true);
+}
+
+void PrepareFirstPictures(const Built& built) {
+  if (!built.canvas || !built.mainMenu) return;
+  // The factor for the match weight the application root's start-up will choose; the scaler keeps its own.
+  auto* scaler = built.canvas->GetComponent<CanvasScaler>();
+  const float weight = scaler->matchWidthOrHeight();
+  scaler->SetMatchWidthOrHeight(ProgramGlobal::MatchWeightFor(Screen::width(), Screen::height()));
+  Resources::SetRasterScale(scaler->ComputeScaleFactor(Screen::width(), Screen::height()));
+  scaler->SetMatchWidthOrHeight(weight);
+  for (Graphic* g : built.mainMenu->gameObject()->GetComponentsInChildren<Graphic>(true))
+    if (Texture* t = g->mainTexture()) t->surface();
 }
 
 }  // namespace GameScreenScene

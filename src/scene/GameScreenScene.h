@@ -63,5 +63,9 @@ struct Built {
 // game is loaded and the main menu shown.
 Built Build(const Clips& clips);
 void Start(const Built& built);
+// Makes the pictures of the window shown first (the main menu) now, at the scale the first frame's
+// layout will give on this screen, so that the first frame need not make them (run while the window
+// opens; a scale misjudged only has them made again when drawn).
+void PrepareFirstPictures(const Built& built);
 
 }  // namespace GameScreenScene

@@ -39,7 +39,7 @@ void ShareHelper::Awake() {
   The = this;
   if (!DefaultPicture)
     Mydebug::LogWarning("ShareHelper.DefaultPicture == null. You won't be able to share the app via Instagram.");
-  else if (!DefaultPicture->surface())
+  else if (!DefaultPicture->isReadable())
     Mydebug::LogError("ShareHelper.DefaultPicture.isReadable == false. You won't be able to share it.");
   // One listener for the whole life: a listener that removed itself while the capture event runs
   // would make the event skip the next one.

@@ -152,4 +152,24 @@ TEST_F(IdleFrameTest, ACaptureIsAlwaysDrawn) {
   EXPECT_EQ(engine.changedFrameCount() - before, 1);
 }
 
+// The governor may set a render interval in the very first frame's updates; the first picture comes
+// at once all the same, and from then on the interval holds.
+TEST(FirstFrameTest, IsShownWhateverTheRenderInterval) {
+  Engine engine(EngineOptions::Headless(200, 200));
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* panel = GameObject::Create("Panel", canvas);
+  panel->transform()->SetSizeDelta({100, 50});
+  Image* image = panel->AddComponent<Image>();
+  Application::SetRenderFrameInterval(3);
+  engine.Frame();
+  EXPECT_EQ(engine.changedFrameCount(), 1);
+  image->SetColor({0.5f, 0.5f, 0.5f, 1});
+  engine.Frame();  // frame 2: not due
+  EXPECT_EQ(engine.changedFrameCount(), 1);
+  engine.Frame();  // frame 3: due
+  EXPECT_EQ(engine.changedFrameCount(), 2);
+  Application::SetRenderFrameInterval(1);
+}
+
 }  // namespace

@@ -130,8 +130,8 @@ class CountedImage : public Image {
   mutable int draws = 0;
 };
 
-// The render interval thins out drawing (the per-frame hooks still run every frame); a capture asked
-// for draws the frame it falls on whatever the interval.
+// The render interval thins out drawing (the per-frame hooks still run every frame); the first frame
+// (nothing shown yet) and a capture asked for draw the frame they fall on whatever the interval.
 TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   Engine engine(EngineOptions::Headless(64, 64));
   GameObject* canvas = GameObject::Create("Canvas");
@@ -141,9 +141,9 @@ TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   const int first = Time::frameCount();
   for (int i = 0; i < 12; ++i) engine.Frame();
   int expected = 0;
-  for (int f = first + 1; f <= first + 12; ++f) expected += f % 3 == 0;
+  for (int f = first + 1; f <= first + 12; ++f) expected += f % 3 == 0 || f == first + 1;
   EXPECT_EQ(image->draws, expected);
-  EXPECT_EQ(expected, 4);
+  EXPECT_EQ(expected, 5);
   // A frame the interval skips is drawn when a screenshot is pending.
   while ((Time::frameCount() + 1) % 3 == 0) engine.Frame();
   const int before = image->draws;

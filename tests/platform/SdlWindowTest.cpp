@@ -7,9 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "platform/app/Engine.h"
+#include "platform/app/Screen.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "platform/scene/GameObject.h"
 #include "platform/input/KeyCode.h"
 
 namespace {
@@ -133,6 +138,35 @@ TEST_F(SdlWindowTest, FullScreenKeysStayWithTheWindow) {
   Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE);
   Key(SDL_KEYUP, SDLK_RETURN, KMOD_NONE);
   EXPECT_EQ(KeyCodes(b), (std::vector<int>{KeyCode::Return, KeyCode::Return})) << "a plain Enter is the program's";
+}
+
+// The scene is built on a worker while the window's renderer is made: the scene and the screen's size
+// are there for it, what it builds is the engine's scene, and what it throws reaches the caller. A
+// headless run builds it on the calling thread.
+TEST_F(SdlWindowTest, TheSceneIsBuiltWhileTheRendererIsMade) {
+  EngineOptions options;
+  options.dataDir = dir.string();
+  std::thread::id builtOn;
+  int width = 0;
+  auto build = [&] {
+    builtOn = std::this_thread::get_id();
+    width = Screen::width();
+    GameObject::Create("BuiltWhileOpening");
+  };
+  for (bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    options.headless = headless;
+    {
+      Engine engine(options, build);
+      EXPECT_EQ(builtOn == std::this_thread::get_id(), headless);
+      EXPECT_EQ(width, engine.backend().pixelWidth());
+      ASSERT_EQ(engine.scene().rootCount(), 1);
+      EXPECT_EQ(engine.scene().GetRoot(0)->GetName(), "BuiltWhileOpening");
+      EXPECT_NE(engine.backend().renderer(), nullptr);
+    }
+    EXPECT_THROW(Engine(options, [] { throw std::runtime_error("no scene"); }), std::runtime_error);
+    EXPECT_EQ(Engine::current(), nullptr);
+  }
 }
 
 }  // namespace

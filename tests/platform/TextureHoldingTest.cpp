@@ -111,4 +111,32 @@ TEST_F(TextureHoldingTest, SvgFileSpriteHasTheFilesOwnSize) {
   EXPECT_EQ(sprite->texture()->PixelBytes(), 0);
 }
 
+// A picture that leaves the program (the share picture) is rasterised at the file's own size in pixels,
+// whatever the raster scale, and only when its pixels are asked for; a broken file gives nothing.
+TEST_F(TextureHoldingTest, PictureAtItsOwnSizeIgnoresTheRasterScaleAndIsMadeWhenAskedFor) {
+  const std::string stem = std::filesystem::temp_directory_path() / ("vorn_own_" + std::to_string(::getpid()));
+  {
+    std::ofstream(stem + ".svg") << SVG;
+    std::ofstream(stem + "_broken.svg") << "<svg width=\"10\" height=\"20\" this is not";
+  }
+  Resources::SetRasterScale(2);
+  Texture* t = Resources::LoadSvgAtOwnSize(stem + ".svg");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isReadable());
+  EXPECT_EQ(t->PixelBytes(), 0);
+  Resources::SetRasterScale(3);
+  SDL_Surface* s = t->surface();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 10);
+  EXPECT_EQ(s->h, 20);
+  EXPECT_EQ(static_cast<const uint8_t*>(s->pixels)[10 * s->pitch + 4 * 5], 255);  // red
+
+  ScopedLogCapture log;
+  EXPECT_EQ(Resources::LoadSvgAtOwnSize(stem + "_broken.svg"), nullptr);
+  EXPECT_EQ(Resources::LoadSvgAtOwnSize(stem + "_missing.svg"), nullptr);
+  EXPECT_EQ(log.Entries().size(), 2u);
+  std::filesystem::remove(stem + ".svg");
+  std::filesystem::remove(stem + "_broken.svg");
+}
+
 }  // namespace

@@ -190,6 +190,19 @@ TEST_F(ShareHelperTest, StartUpWarnsWithoutAPicture) {
   b->SetActive(true);
   EXPECT_TRUE(quiet.Messages().empty());
   GameObject::DestroyImmediate(b);
+  // A picture made when first wanted can be read too, and waking does not make it.
+  int made = 0;
+  std::unique_ptr<Texture> deferred = Texture::Deferred(8, 8, [&made] {
+    ++made;
+    return SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  });
+  GameObject* c = GameObject::Create("C");
+  c->SetActive(false);
+  c->AddComponent<ShareHelper>()->DefaultPicture = deferred.get();
+  c->SetActive(true);
+  EXPECT_TRUE(quiet.Messages().empty());
+  EXPECT_EQ(made, 0);
+  GameObject::DestroyImmediate(c);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/QuitSignal.h"
@@ -37,7 +39,9 @@ SdlWindowSetup WindowSetup(const EngineOptions& o, int width, int height) {
 
 Engine* Engine::current() { return currentEngine; }
 
-Engine::Engine(const EngineOptions& options) : opts(options) {
+Engine::Engine(const EngineOptions& options) : Engine(options, {}) {}
+
+Engine::Engine(const EngineOptions& options, const std::function<void()>& whileOpening) : opts(options) {
   int w = opts.width > 0 ? opts.width : 540, h = opts.height > 0 ? opts.height : 960;
   Application::SetHeadless(opts.headless);
   // The data folder first: the window's remembered place lies in it.
@@ -59,8 +63,46 @@ Engine::Engine(const EngineOptions& options) : opts(options) {
   scenePtr = std::make_unique<Scene>();
   events = std::make_unique<EventSystem>(*scenePtr);
   frameEvents.reserve(64);
-  frameStartCounter = SDL_GetPerformanceCounter();
   currentEngine = this;
+  try {
+    OpenRendererWhile(whileOpening);
+  } catch (...) {
+    currentEngine = nullptr;
+    throw;
+  }
+  // A renderer may draw to more pixels than the window had (never seen so far): its size holds.
+  Screen::SetSize(backendPtr->pixelWidth(), backendPtr->pixelHeight());
+  frameStartCounter = SDL_GetPerformanceCounter();
+}
+
+void Engine::OpenRendererWhile(const std::function<void()>& work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  constexpr bool threads = false;
+#else
+  constexpr bool threads = true;
+#endif
+  // A headless run opens nothing slow: everything stays on the main thread.
+  if (!work || !threads || backendPtr->isHeadless()) {
+    if (work) work();
+    backendPtr->OpenRenderer();
+    return;
+  }
+  std::exception_ptr failed;
+  std::thread worker([&work, &failed] {
+    try {
+      work();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  try {
+    backendPtr->OpenRenderer();
+  } catch (...) {
+    worker.join();
+    throw;
+  }
+  worker.join();
+  if (failed) std::rethrow_exception(failed);
 }
 
 Engine::~Engine() {
@@ -198,7 +240,10 @@ bool Engine::Frame() {
   UpdateRasterScale();
 
   backendPtr->SetVSync(Application::vSyncCount() > 0);
-  if (Application::willCurrentFrameRender() || ScreenCapture::HasPending()) {
+  // Until a first picture is on the screen every frame is drawn: a render interval set in the first
+  // frame's updates would leave a new window empty for its next frames (and whatever the second
+  // frame does, opening the sound card, before it).
+  if (Application::willCurrentFrameRender() || ScreenCapture::HasPending() || changedFrames == 0) {
     // Nobody looks at a headless run's frames: the geometry is built as in a window, but the software
     // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
     const bool capture = ScreenCapture::HasPending();

@@ -8,7 +8,8 @@
 //   4. timers of ExecuteAfter
 //   5. deferred destructions
 //   6. layout (canvas sizes, layout controllers, rectangle size hooks); the pictures' raster scale
-//   7. drawing, when the render interval says so (or a capture is pending), then present; headless
+//   7. drawing, when the render interval says so (or a capture is pending, or nothing has been shown
+//      yet), then present; headless
 //      runs build the frame's geometry but rasterise it only when it is captured. A frame whose
 //      geometry, textures and clear colour equal those on the screen is neither drawn nor presented
 //      (an idle screen costs no drawing); an expose or a new size draws the next frame in any case
@@ -18,6 +19,7 @@
 // a quit signal, QuitSignal).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,11 @@ class Engine {
  public:
   // Opens the backend (throws std::runtime_error when it cannot: no display, no renderer).
   explicit Engine(const EngineOptions& options);
+  // The same, and runs `whileOpening` (building the scene) once the scene exists and the screen's size
+  // is known, on a worker thread while a window's renderer is being made (the graphics driver loads),
+  // else first; returns when both are done and rethrows what `whileOpening` threw. It must touch no
+  // video function of SDL (the main thread's), only the scene, pictures, fonts and audio objects.
+  Engine(const EngineOptions& options, const std::function<void()>& whileOpening);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -64,6 +71,7 @@ class Engine {
   void Submit();
   void Pace();
   void UpdateRasterScale();
+  void OpenRendererWhile(const std::function<void()>& work);
 
   EngineOptions opts;
   std::unique_ptr<Backend> backendPtr;

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -74,6 +78,11 @@ void AudioClipLoader::Make(Job& job) {
 }
 
 void AudioClipLoader::Work() {
+#if defined(__linux__)
+  // Clips are background work: on a machine with few cores the frames, the first one above all, come
+  // first (a thread's own nice value; the other threads keep theirs).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICE);
+#endif
   std::unique_lock<std::mutex> g(lock);
   for (;;) {
     wake.wait(g, [this] { return stopping || !waiting.empty(); });

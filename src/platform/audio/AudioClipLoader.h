@@ -3,7 +3,8 @@
 // threads (a build without threads) Update makes one clip itself before it hands over. Clips marked with
 // UnloadWhenUnused drop their samples once the mixer has held them and holds no use of them any more
 // (music that stopped playing), to be made again when next wanted. The workers start with the first
-// request; Stop (and the loader's end) waits for them. Every operation belongs to the main thread.
+// request; Stop (and the loader's end) waits for them. Every operation belongs to the main thread (or
+// to the thread that builds the scene while the window opens, before the first frame).
 #pragma once
 
 #include <condition_variable>
@@ -18,6 +19,7 @@
 class AudioClipLoader {
  public:
   static AudioClipLoader& Shared();
+  static constexpr int BACKGROUND_NICE = 10;  // the workers' scheduling priority (Linux), below the frames'
   static constexpr int DEFAULT_THREADS = 1;  // one clip at a time keeps the synthesis scratch to one clip's
 
   AudioClipLoader() = default;

@@ -14,6 +14,10 @@ class Backend {
   // Appends the events that arrived since the last call.
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   virtual SDL_Renderer* renderer() = 0;
+  // Makes the renderer now where that is slow (a window's: the graphics driver loads), so that the
+  // frame loop can do other work meanwhile; until then only the size is known. renderer() makes it in
+  // any case. Main thread.
+  virtual void OpenRenderer() {}
   virtual int pixelWidth() const = 0;
   virtual int pixelHeight() const = 0;
   virtual void Present() = 0;

@@ -4,13 +4,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "log/Mydebug.h"
+#include "platform/ui/SvgStrips.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -99,23 +103,76 @@ std::string Resources::AssetsFolder() {
 
 SDL_Surface* Resources::RasteriseSvg(const std::string& svg, int width, int height) {
   EnsureImage();
+  const int strips = SvgStrips::StripCount(width, height, RasterThreads());
+  if (strips > 1)
+    if (SDL_Surface* joined = RasteriseInStrips(svg, width, height, strips)) return joined;
+  return RasteriseWhole(svg, width, height);
+}
+
+SDL_Surface* Resources::RasteriseWhole(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return surface;
 }
 
+// nullptr when the picture cannot be cut or a strip fails: it is then drawn whole.
+SDL_Surface* Resources::RasteriseInStrips(const std::string& svg, int width, int height, int strips) {
+  std::vector<std::string> cuts;
+  for (int i = 0; i < strips; ++i) {
+    cuts.push_back(SvgStrips::Cut(svg, width, height, height * i / strips, height * (i + 1) / strips));
+    if (cuts.back().empty()) return nullptr;
+  }
+  SDL_Surface* joined = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!joined) return nullptr;
+  std::atomic<bool> failed{false};
+  // Each strip writes only its own rows of `joined`.
+  auto draw = [&](int i) {
+    const int row0 = height * i / strips, rows = height * (i + 1) / strips - row0;
+    SDL_Surface* part = RasteriseWhole(cuts[i], width, rows);
+    if (!part || part->format->format != SDL_PIXELFORMAT_RGBA32 || part->w != width || part->h < rows) {
+      failed = true;
+    } else {
+      for (int y = 0; y < rows; ++y)
+        std::memcpy(static_cast<uint8_t*>(joined->pixels) + static_cast<size_t>(row0 + y) * joined->pitch,
+                    static_cast<const uint8_t*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                    static_cast<size_t>(width) * 4);
+    }
+    if (part) SDL_FreeSurface(part);
+  };
+  std::vector<std::thread> helpers;
+  for (int i = 1; i < strips; ++i) helpers.emplace_back(draw, i);
+  draw(0);
+  for (std::thread& t : helpers) t.join();
+  if (!failed) return joined;
+  SDL_FreeSurface(joined);
+  return nullptr;
+}
+
+int Resources::RasterThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 1;
+#else
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#endif
+}
+
 // Pixels of a design size at a raster scale, as the SVG is rasterised.
 int Resources::PixelsFor(float units, float rasterScale) { return std::max(1, static_cast<int>(std::lround(units * rasterScale))); }
 
-// The picture is checked now (a 1 x 1 rasterisation), rasterised at its size when first drawn.
-Texture* Resources::AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize) {
-  if (SDL_Surface* probe = RasteriseSvg(svg, 1, 1)) {
-    SDL_FreeSurface(probe);
-  } else {
+bool Resources::CanRasterise(const std::string& svg, const std::string& name) {
+  SDL_Surface* probe = RasteriseSvg(svg, 1, 1);
+  if (!probe) {
     Mydebug::LogErrorFormat("Cannot rasterise picture {0}: {1}", name, std::string(IMG_GetError()));
-    return nullptr;
+    return false;
   }
+  SDL_FreeSurface(probe);
+  return true;
+}
+
+// The picture is checked now, rasterised at its size when first drawn.
+Texture* Resources::AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize) {
+  if (!CanRasterise(svg, name)) return nullptr;
   auto text = std::make_shared<const std::string>(std::move(svg));
   Texture* t = Add(Texture::Deferred(
       PixelsFor(designSize.x, scale), PixelsFor(designSize.y, scale),
@@ -135,6 +192,19 @@ Texture* Resources::LoadSvgTexture(const std::string& path, Vector2 designSize) 
     return nullptr;
   }
   return AddSvg(key, path, std::move(svg), designSize);
+}
+
+Texture* Resources::LoadSvgAtOwnSize(const std::string& path) {
+  std::string svg;
+  Vector2 size;
+  if (!ReadText(ResolvePath(path), svg) || !SvgSize(svg, size)) {
+    Mydebug::LogErrorFormat("Cannot load picture {0}: {1}", path, std::string("no SVG with a width and a height"));
+    return nullptr;
+  }
+  if (!CanRasterise(svg, path)) return nullptr;
+  const int w = static_cast<int>(std::ceil(size.x)), h = static_cast<int>(std::ceil(size.y));
+  auto text = std::make_shared<const std::string>(std::move(svg));
+  return Add(Texture::Deferred(w, h, [text, w, h] { return RasteriseSvg(*text, w, h); }, path));
 }
 
 Texture* Resources::TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize) {

@@ -27,6 +27,10 @@ class Resources {
   static Texture* LoadTexture(const std::string& path);
   // The same with the design size given (canvas units).
   static Texture* LoadSvgTexture(const std::string& path, Vector2 designSize);
+  // An SVG file (below the assets folder) at its own width and height in pixels, whatever the raster
+  // scale: a picture that leaves the program. Checked now, rasterised when its pixels are first asked
+  // for; nullptr when missing or unreadable (logged). Not cached.
+  static Texture* LoadSvgAtOwnSize(const std::string& path);
   // A texture from SVG text made by code, cached under key.
   static Texture* TextureFromSvgText(const std::string& key, const std::string& svg, Vector2 designSize);
   // A sprite of a whole texture file with nine-slice borders in canvas units.
@@ -40,6 +44,9 @@ class Resources {
   // A 4 x 4 white texture (untextured drawing, particles).
   static Texture* WhiteTexture();
 
+  // Threads a large picture is rasterised on.
+  static int RasterThreads();
+
   static float rasterScale() { return scale; }
   static void SetRasterScale(float pixelsPerUnit);
   // Drops everything (tests).
@@ -50,7 +57,13 @@ class Resources {
     Texture* texture;
     Vector2 designSize;
   };
+  // A large picture is drawn in strips on several threads at once (SvgStrips).
   static SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height);
+  static SDL_Surface* RasteriseWhole(const std::string& svg, int width, int height);
+  static SDL_Surface* RasteriseInStrips(const std::string& svg, int width, int height, int strips);
+
+  // The cheap check of a picture when it is loaded: a 1 x 1 rasterisation (logged when it fails).
+  static bool CanRasterise(const std::string& svg, const std::string& name);
   static int PixelsFor(float units, float rasterScale);
   static Texture* AddSvg(const std::string& key, const std::string& name, std::string svg, Vector2 designSize);
   static std::vector<SvgSource>& svgSources();

@@ -42,6 +42,8 @@ class Texture {
 
   // The pixels, made first for a deferred texture (nullptr when they cannot be made).
   SDL_Surface* surface();
+  // Whether its pixels can be read: it holds them, or it is deferred and makes them when asked.
+  bool isReadable() const { return pixels != nullptr || static_cast<bool>(rasteriser); }
   // Replaces the pixels (same object, so every holder sees the new picture).
   void ReplaceSurface(SDL_Surface* surface);
   // A deferred texture's picture changed (a new raster scale): the new size now, the pixels when needed.

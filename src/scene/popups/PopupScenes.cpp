@@ -1,12 +1,7 @@
 // PopupScenes: the windows around the game and the sharing helper.
 #include "scene/popups/PopupScenes.h"
 
-#include <SDL_image.h>
-
-#include <memory>
-
-#include "log/Mydebug.h"
-#include "platform/ui/Texture.h"
+#include "platform/ui/Resources.h"
 #include "scene/popups/PopupSceneKit.h"
 #include "shell/ProgramGlobal.h"
 #include "shell/ShareHelper.h"
@@ -16,17 +11,6 @@ namespace PopupScenes {
 namespace {
 
 constexpr const char* SHARE_PICTURE = "popups/share_card.svg";
-
-// The shared picture at its own size in pixels, whatever the screen's scale.
-Texture* SharePicture() {
-  const std::string path = Resources::AssetsFolder() + "/" + SHARE_PICTURE;
-  SDL_Surface* pixels = IMG_Load(path.c_str());
-  if (!pixels) {
-    Mydebug::LogErrorFormat("The share picture cannot be read: {0}", path);
-    return nullptr;
-  }
-  return Resources::Add(std::make_unique<Texture>(pixels, SHARE_PICTURE));
-}
 
 }  // namespace
 
@@ -39,7 +23,8 @@ void Build(GameObject* canvas, ProgramGlobal& program, FPSController* fps) {
   // No graphics of its own; it wakes with the canvas, before any share.
   GameObject* helper = HudSceneKit::Make("ShareHelper", canvas, HudSceneKit::Fill());
   helper->SetActive(false);  // it checks its picture when it wakes
-  helper->AddComponent<ShareHelper>()->DefaultPicture = SharePicture();
+  // The shared picture at its own size in pixels, whatever the screen's scale; made when first shared.
+  helper->AddComponent<ShareHelper>()->DefaultPicture = Resources::LoadSvgAtOwnSize(SHARE_PICTURE);
   helper->SetActive(true);
 }
 

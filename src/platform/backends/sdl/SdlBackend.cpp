@@ -53,10 +53,20 @@ SdlBackend::SdlBackend(const SdlWindowSetup& setup) : placeFile(setup.placeFile)
   RecordPlace();
   windowPlace.maximised = start.maximised;
   if (!setup.iconSvg.empty()) SetIcon(setup.iconSvg);
+}
+
+void SdlBackend::OpenRenderer() {
+  if (sdlRenderer) return;
   sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   accelerated = sdlRenderer != nullptr;
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+  if (!vsyncOn) SDL_RenderSetVSync(sdlRenderer, 0);
+}
+
+SDL_Renderer* SdlBackend::renderer() {
+  OpenRenderer();
+  return sdlRenderer;
 }
 
 SdlBackend::~SdlBackend() {
@@ -111,16 +121,25 @@ void SdlBackend::RecordPlace() {
   SDL_GetWindowSize(window, &windowPlace.width, &windowPlace.height);
 }
 
+// The renderer's output, or before there is one the window's size in pixels (the same on every
+// platform SDL draws to).
 int SdlBackend::pixelWidth() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  PixelSize(w, h);
   return w;
 }
 
 int SdlBackend::pixelHeight() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  PixelSize(w, h);
   return h;
+}
+
+void SdlBackend::PixelSize(int& w, int& h) const {
+  if (sdlRenderer)
+    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  else
+    SDL_GetWindowSizeInPixels(window, &w, &h);
 }
 
 int SdlBackend::refreshRate() const {
@@ -133,14 +152,14 @@ int SdlBackend::refreshRate() const {
 void SdlBackend::SetVSync(bool on) {
   if (on == vsyncOn) return;
   vsyncOn = on;
-  SDL_RenderSetVSync(sdlRenderer, on ? 1 : 0);
+  if (sdlRenderer) SDL_RenderSetVSync(sdlRenderer, on ? 1 : 0);
 }
 
 SDL_Surface* SdlBackend::ReadPixels() {
   int w = pixelWidth(), h = pixelHeight();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!s) return nullptr;
-  if (SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0) {
     SDL_FreeSurface(s);
     return nullptr;
   }

@@ -27,15 +27,17 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
 
   void PollEvents(std::vector<InputEvent>& out) override;
-  SDL_Renderer* renderer() override { return sdlRenderer; }
+  // The renderer is made by OpenRenderer, or by the first call that needs it.
+  SDL_Renderer* renderer() override;
+  void OpenRenderer() override;
   int pixelWidth() const override;
   int pixelHeight() const override;
-  void Present() override { SDL_RenderPresent(sdlRenderer); }
+  void Present() override { SDL_RenderPresent(renderer()); }
   SDL_Surface* ReadPixels() override;
   int refreshRate() const override;
   void SetVSync(bool on) override;
   bool isHeadless() const override { return false; }
-  bool isAccelerated() const { return accelerated; }
+  bool isAccelerated() const { return accelerated; }  // known once the renderer is made
   SDL_Window* sdlWindow() const { return window; }
   // Maps an SDL key to the engine's key code (0 for keys the program does not use).
   static int MapKey(SDL_Keycode key);
@@ -48,6 +50,7 @@ class SdlBackend : public Backend {
 
  private:
   Vector2 ToPixels(int x, int y) const;
+  void PixelSize(int& w, int& h) const;
   void SetIcon(const std::string& svgFile);
   void RecordPlace();
 
