@@ -14,6 +14,7 @@
 #include "screen/Autoscroller.h"
 #include "screen/GameScreenFixture.h"
 #include "screen/hud/BannerController.h"
+#include "screen/WinningLine.h"
 #include "screen/hud/GameOverPopupController.h"
 
 namespace {
@@ -33,12 +34,12 @@ class WinningLineGlideTest : public GameScreenFixture {
   }
   // Four of player 1 in row (columns 5 to 8), four of player 2 two rows inwards, player 1 to move: a tap
   // on (9, row) wins. The view is centred on the four as far as the board's end lets it.
-  void StartOnFourInRow(int w, int h, int mode, int row) {
-    VornGameState g(BOARD);
+  void StartOnFourInRow(int w, int h, int mode, int row, int board = BOARD) {
+    VornGameState g(board);
     g.SetAndApplyGameModeIndex(mode);
     g.ActPlayer = 1;
     HexRules rules;
-    const int other = row < BOARD / 2 ? row + 2 : row - 2;
+    const int other = row < board / 2 ? row + 2 : row - 2;
     for (int x = 5; x <= 8; ++x) {
       ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, row, 1}));
       ASSERT_TRUE(rules.DoMoveWithChecks(g, FMove{x, other, 2}));
@@ -150,6 +151,30 @@ TEST_F(WinningLineGlideTest, TheNextGameGivesTheTravelBack) {
   game->TableUI->GetWorldCorners(board.data());
   built.canvas->Find("GameScreen/Table/ScrollBounds")->transform()->GetWorldCorners(view.data());
   EXPECT_NEAR(board[0].y, view[0].y, 0.5f);
+}
+
+// A board no taller than the view stays where it is: the line is drawn over the fader, and the
+// viewport keeps the bounds.
+TEST_F(WinningLineGlideTest, AWholeBoardInViewStaysPut) {
+  StartOnFourInRow(1080, 2400, TWO_HUMANS_OPPOSITE, 0, 15);
+  for (int i = 0; i < 3; ++i) {
+    game->ButtonZoomOut_Clicked();
+    Seconds(1);
+  }
+  std::array<Vector3, 4> board{}, view{};
+  game->TableUI->GetWorldCorners(board.data());
+  game->TableScrollRect->rectTransform()->GetWorldCorners(view.data());
+  ASSERT_LE(board[1].y - board[0].y, view[1].y - view[0].y);
+  const float before = board[0].y;
+  TapCell({9, 0});
+  Frames(2);
+  ASSERT_EQ(game->uiState, UIState::GameOver);
+  Seconds(8);
+  EXPECT_TRUE(game->WinLine->gameObject()->activeInHierarchy());
+  game->TableUI->GetWorldCorners(board.data());
+  EXPECT_NEAR(board[0].y, before, 0.5f);
+  EXPECT_EQ(game->TableScrollReach->offsetMin(), (Vector2{0, 0}));
+  EXPECT_EQ(game->TableScrollReach->offsetMax(), (Vector2{0, 0}));
 }
 
 }  // namespace
