@@ -198,7 +198,10 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps, Game
   // (clear of where the HUD strips would be): the board travels as far as in portrait, which lets the
   // winning line glide clear of the banners at the top and bottom.
   layout.Add(bounds, Fill(), Fill(0, hud, 0, hud));
-  scroll->viewport = bounds->transform();
+  // The viewport proper fills the bounds; the end of a game narrows it (GameController).
+  GameObject* reach = Make("Reach", bounds, Fill());
+  scroll->viewport = reach->transform();
+  gc.TableScrollReach = reach->transform();
 
   GameObject* table = Make("TableUI", view, Centered({0, 0}, {100, 100}));
   scroll->content = table->transform();
@@ -247,7 +250,7 @@ void BuildBoard(GameController& gc, GameObject* screen, FPSController* fps, Game
 
   auto* scroller = view->AddComponent<Autoscroller>();
   scroller->Content = table->transform();
-  scroller->ViewPort = bounds->transform();
+  scroller->ViewPort = reach->transform();
   scroller->ScrollRect = scroll;
   scroller->FPSController = fps;
   gc.TableAutoScroller = scroller;

@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/VornAI.h"
@@ -91,6 +92,9 @@ class GameController : public EscHandlerWindow, public TurnHost {
   Ref<::Autozoomer> TableAutoZoomer;
   Ref<RectTransform> GameArea;
   Ref<::ScrollRect> TableScrollRect;
+  // The scroll view's viewport, filling its bounds in play; the end of a game narrows it on one side so
+  // the board can travel past its usual end and bring the winning line clear of the banners.
+  Ref<RectTransform> TableScrollReach;
   Ref<GameObject> TableTokensFolder;
   Ref<GameObject> DebugTokensFolder;
   Ref<Image> TableRailSliced;
@@ -298,8 +302,11 @@ class GameController : public EscHandlerWindow, public TurnHost {
   void ShowEndOfGameOver(bool increaseWinnerWinCount) override;
   // The stroke through the five, in the winner's highlight colour; hidden without five on the board.
   void ShowWinningLine();
-  // Glides the board so the line's middle rests in the middle of the view's longest part no banner covers.
+  // Glides the board so the line's middle rests in the middle of the view's longest part no banner
+  // covers, letting the board travel past its end as far as that needs; again after a resize.
   void GlideToWinningLine();
+  // The board's travel ends at the scroll bounds again.
+  void GiveBackScrollReach();
   void ButtonBanner_Clicked();
 
   // ===== end of the HUDs, actions and end-of-game section =====
@@ -328,6 +335,14 @@ class GameController : public EscHandlerWindow, public TurnHost {
   // tournament: undo does not uncount it, so deciding it again must not count it a second time. A new
   // game clears it.
   bool countedGameReopened = false;
+  // The board view's size and the board's scale when the board last glided to the winning line: a new
+  // size (the window turned while the banners show) or a zoom still gliding aims the glide again.
+  Vector2 glideViewSize;
+  float glideScale = 0;
+  void FollowWinningLine();
+  // Narrows the board's viewport so the board, moved up by shift (world units), still covers it;
+  // returns the viewport's lowest and highest world height.
+  std::pair<float, float> NarrowScrollReach(float shift);
   // A clip as the reference check sees it: this object when set, empty when missing.
   const Object* ClipPresence(const AudioClipPtr& clip) const;
   // Plays a clip through the sound manager (volume 1, pan 0, start 0).

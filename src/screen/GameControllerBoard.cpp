@@ -104,6 +104,7 @@ void GameController::ResetTableUIAndShowGameState() {
 
   // 6.-8. Size, centre the view, reset the glides.
   ResetTableUISpecificParts(cells);
+  GiveBackScrollReach();
   if (TableScrollRect) TableScrollRect->SetNormalizedPosition({0.5f, 0.5f});
   if (TableAutoZoomer) {
     TableAutoZoomer->Stop();

@@ -3,9 +3,10 @@
 // and the banners; a tap on a banner starts the next game or leaves after the tournament.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "log/Mydebug.h"
 
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "screen/Autoscroller.h"
+#include "screen/Autozoomer.h"
 #include "screen/BannerRules.h"
 #include "screen/CameraFollowMath.h"
 #include "screen/GameController.h"
@@ -105,25 +107,92 @@ std::optional<std::pair<float, float>> CoveredSpan(BannerController* banner) {
   }
   return std::make_pair(lo, hi);
 }
+
+// The lowest and highest world height of a rectangle.
+std::pair<float, float> HeightSpan(RectTransform& t) {
+  std::array<Vector3, 4> c{};
+  t.GetWorldCorners(c.data());
+  return {c[0].y, c[1].y};
+}
 }  // namespace
 
 void GameController::GlideToWinningLine() {
   if (!gameState.IsWinnerCellsAvailable() || !TableAutoScroller || !TableScrollRect || !TableUI) return;
   TokenController* middle = GetTokenAtCell(gameState.WinnerCells[2]);
   if (!middle) return;
-  std::array<Vector3, 4> view{};
-  TableScrollRect->rectTransform()->GetWorldCorners(view.data());
-  std::vector<std::pair<float, float>> covered;
+  GiveBackScrollReach();
+  RectTransform* view = TableScrollRect->rectTransform();
+  const float scale = TableUI->lossyScale().y;
+  glideViewSize = view->rect().size();
+  glideScale = scale;
+  const auto [viewLow, viewHigh] = HeightSpan(*view);
+  std::array<std::pair<float, float>, 2> covered{};
+  size_t banners = 0;
   if (GameOverPopup) {
     for (BannerController* b : {GameOverPopup->BannerBottom.Get(), GameOverPopup->BannerTop.Get()})
-      if (auto span = CoveredSpan(b)) covered.push_back(*span);
+      if (auto span = CoveredSpan(b)) covered[banners++] = *span;
   }
-  const float free = CameraFollowMath::FreeBandCentre(view[0].y, view[1].y, covered);
-  const float scale = TableUI->lossyScale().y;
+  const float free = CameraFollowMath::FreeBandCentre(viewLow, viewHigh, std::span(covered.data(), banners));
   // A board no taller than the view cannot move up or down (the line is drawn over the fader anyway).
-  const bool scrolls = TableUI->rect().height * scale > view[1].y - view[0].y + 1;
-  TableAutoScroller->CenterOffset = {0, scrolls && scale > 0 ? (free - (view[0].y + view[1].y) / 2) / scale : 0};
+  const bool scrolls = TableUI->rect().height * scale > viewHigh - viewLow + 1;
+  if (!scrolls || scale <= 0 || !TableScrollReach || !TableScrollReach->parent()) {
+    TableAutoScroller->CenterOffset = {0, 0};
+    TableAutoScroller->StartAutoScrollingTo(middle->gameObject(), ScrollingStopCondition::ViewPortCenter);
+    return;
+  }
+  const float middleY = middle->transform()->position().y;
+  auto aim = [&](float shift) {
+    const auto [reachLow, reachHigh] = NarrowScrollReach(shift);
+    TableAutoScroller->CenterOffset = {0, (middleY + shift - (reachLow + reachHigh) / 2) / scale};
+    TableAutoScroller->StopCondition = ScrollingStopCondition::ViewPortCenter;
+    return TableAutoScroller->GetAutomaticScrollNormalizedPos(middle->gameObject());
+  };
+  float shift = free - middleY;
+  const float acrossWay = aim(shift).x - TableScrollRect->normalizedPosition().x;
+  // The glide ends once it is within its arrive distance, that far short of the target along its way:
+  // leading the target by as much brings the line to rest at the band's middle, not at its edge. The
+  // way up or down is taken from the shift (the scroll's own position still has the old viewport).
+  const auto [reachLow, reachHigh] = HeightSpan(*TableScrollReach);
+  const auto [boardLow, boardHigh] = HeightSpan(*TableUI);
+  const float travel = (boardHigh - boardLow) - (reachHigh - reachLow);
+  if (travel > 0 && shift != 0) {
+    const float upWay = shift / travel;
+    shift *= 1 + TableAutoScroller->ArriveDistance / std::hypot(acrossWay, upWay);
+    aim(shift);
+  }
   TableAutoScroller->StartAutoScrollingTo(middle->gameObject(), ScrollingStopCondition::ViewPortCenter);
+}
+
+std::pair<float, float> GameController::NarrowScrollReach(float shift) {
+  // Where the line rests the board must still cover the viewport: narrow it on the side where the
+  // board's edge would otherwise stop the glide short.
+  RectTransform& bounds = *TableScrollReach->parent();
+  const auto [boundsLow, boundsHigh] = HeightSpan(bounds);
+  const auto [boardLow, boardHigh] = HeightSpan(*TableUI);
+  const float below = std::max(0.0f, boardLow + shift - boundsLow);
+  const float above = std::max(0.0f, boundsHigh - (boardHigh + shift));
+  const float unit = bounds.lossyScale().y;
+  if (unit > 0) {
+    TableScrollReach->SetOffsetMin({0, below / unit});
+    TableScrollReach->SetOffsetMax({0, -above / unit});
+  }
+  return HeightSpan(*TableScrollReach);
+}
+
+void GameController::GiveBackScrollReach() {
+  if (!TableScrollReach) return;
+  TableScrollReach->SetOffsetMin({0, 0});
+  TableScrollReach->SetOffsetMax({0, 0});
+}
+
+void GameController::FollowWinningLine() {
+  if (uiState != UIState::GameOver || !gameState.IsWinnerCellsAvailable() || !TableScrollRect || !TableUI) return;
+  // A zoom gliding by itself moves the line's rest as well; once the player has taken the board over
+  // (a press stops the glides), only a new window shape brings the line back.
+  const bool gliding = (TableAutoScroller && TableAutoScroller->IsScrolling()) ||
+                       (TableAutoZoomer && TableAutoZoomer->IsZooming());
+  const bool rezoomed = gliding && TableUI->lossyScale().y != glideScale;
+  if (rezoomed || TableScrollRect->rectTransform()->rect().size() != glideViewSize) GlideToWinningLine();
 }
 
 void GameController::ShowWinningLine() {

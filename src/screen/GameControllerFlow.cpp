@@ -73,6 +73,7 @@ void GameController::ReShow(EscHandlerWindow* closedChildWindow) {
 
 void GameController::Close() {
   PauseGame();
+  GiveBackScrollReach();
   EscHandlerWindow::Close();
 }
 
@@ -86,6 +87,7 @@ void GameController::Update() {
   RefreshUIStateMachine();
   DecreaseGameRemainingTimeLeft();
   RefreshPlayer2AICogWheelAnimation();
+  FollowWinningLine();
 }
 
 void GameController::StartNewGame() {
@@ -235,6 +237,7 @@ void GameController::VisitReferences(ReferenceVisitor& v) {
   v(TableAutoZoomer);
   v(GameArea);
   v(TableScrollRect);
+  v(TableScrollReach);
   v(TableTokensFolder);
   v(DebugTokensFolder);
   v(TableRailSliced);
