@@ -43,6 +43,12 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // The kinds the frame's walks look for (drawing, the hit test, canvas groups), told by a flag their
+  // constructors set instead of a cast per component and frame.
+  enum Kind : unsigned char { KIND_GRAPHIC = 1, KIND_CANVAS_GROUP = 2, KIND_RECT_MASK = 4, KIND_CANVAS = 8 };
+  bool Is(Kind k) const { return (kinds & k) != 0; }
+  bool IsWalked() const { return kinds != 0; }
+
   // Hands every Ref field to the visitor; override when the component holds Refs.
   virtual void VisitReferences(ReferenceVisitor&) {}
 
@@ -65,6 +71,7 @@ class Component : public Object {
  protected:
   // Layout controllers (layout groups, fitters) set this in their constructor.
   bool wantsLayout = false;
+  unsigned char kinds = 0;
 
  private:
   friend class GameObject;

@@ -6,6 +6,7 @@
 
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneVersion.h"
 
 GameObject::GameObject(std::string name, Scene* scene) : name(std::move(name)), ownerScene(scene) {}
 
@@ -41,6 +42,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->owner = this;
   components.push_back(std::move(c));
+  SceneVersion::Bump();
   if (activeInHierarchyFlag) ownerScene->ActivateComponent(p);
   return p;
 }
@@ -61,6 +63,7 @@ void GameObject::UpdateActiveInHierarchy() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  SceneVersion::Bump();
   if (!parentObject) return ownerScene->RemoveRoot(this);
   auto& list = parentObject->children;
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
@@ -71,6 +74,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self) {
+  SceneVersion::Bump();
   parentObject = newParent;
   if (newParent)
     newParent->children.push_back(std::move(self));
@@ -115,6 +119,7 @@ void GameObject::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  SceneVersion::Bump();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/HookGuard.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
 // children as active), then Awake / OnEnable run depth first, parents before children, components in
 // their order. Whatever a hook deactivates is skipped afterwards.
 void Scene::ActivateTree(GameObject* go) {
+  SceneVersion::Bump();
   struct Mark {
     static void Run(GameObject* g) {
       g->activeInHierarchyFlag = true;
@@ -71,6 +73,7 @@ void Scene::ActivateTree(GameObject* go) {
 }
 
 void Scene::DeactivateTree(GameObject* go) {
+  SceneVersion::Bump();
   struct Mark {
     static void Run(GameObject* g) {
       g->activeInHierarchyFlag = false;
@@ -253,6 +256,7 @@ void Scene::DestroyComponentNow(Component* c) {
   auto& list = go->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  SceneVersion::Bump();
 }
 
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
