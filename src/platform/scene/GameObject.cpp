@@ -42,9 +42,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->owner = this;
   components.push_back(std::move(c));
+  if (p->wantsLayout) AddLayoutControllers(1);
   SceneVersion::Bump();
   if (activeInHierarchyFlag) ownerScene->ActivateComponent(p);
   return p;
+}
+
+void GameObject::AddLayoutControllers(int n) {
+  for (GameObject* g = this; g; g = g->parentObject) g->layoutControllers += n;
 }
 
 void GameObject::SetActive(bool value) {
@@ -65,6 +70,7 @@ void GameObject::UpdateActiveInHierarchy() {
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   SceneVersion::Bump();
   if (!parentObject) return ownerScene->RemoveRoot(this);
+  parentObject->AddLayoutControllers(-layoutControllers);
   auto& list = parentObject->children;
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
@@ -76,6 +82,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 void GameObject::AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self) {
   SceneVersion::Bump();
   parentObject = newParent;
+  if (newParent) newParent->AddLayoutControllers(layoutControllers);
   if (newParent)
     newParent->children.push_back(std::move(self));
   else
@@ -177,11 +184,13 @@ struct GameObjectCopier {
       copy->owner = to.get();
       map[c.get()] = copy.get();
       copies.push_back(copy.get());
+      if (copy->wantsLayout) ++to->layoutControllers;
       to->components.push_back(std::move(copy));
     }
     for (auto& ch : from->children) {
       auto childCopy = Copy(ch.get(), scene, map, copies);
       childCopy->parentObject = to.get();
+      to->layoutControllers += childCopy->layoutControllers;
       to->children.push_back(std::move(childCopy));
     }
     return to;

@@ -255,7 +255,10 @@ void Scene::DestroyComponentNow(Component* c) {
   GameObject* go = c->owner;
   auto& list = go->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    if (c->wantsLayout) go->AddLayoutControllers(-1);
+    list.erase(it);
+  }
   SceneVersion::Bump();
 }
 
@@ -281,16 +284,21 @@ void Scene::BroadcastApplicationPause(bool paused) {
 
 // Layout: controllers compute bottom-up and place top-down, then every object whose rectangle changed
 // size since the last layout hears OnRectTransformDimensionsChange.
+// Sizes change only through what SceneVersion counts. After a layout pass in which nothing counted
+// (settled: every active object's recorded size is its size), and as long as nothing counts, no size
+// can have changed: the sizes are not looked at, and subtrees without layout controllers not walked.
 void Scene::RunLayout() {
+  const unsigned long long before = SceneVersion::value();
   for (size_t i = 0; i < roots.size(); ++i)
     if (roots[i]->activeInHierarchyFlag) LayoutTree(roots[i].get());
+  if (SceneVersion::value() == before) settledVersion = before;
 }
 
 void Scene::LayoutTree(GameObject* go) {
   struct Calc {
     static void Run(GameObject* g) {
       for (auto& ch : g->children)
-        if (ch->activeInHierarchyFlag) Run(ch.get());
+        if (ch->activeInHierarchyFlag && ch->layoutControllers > 0) Run(ch.get());
       for (auto& c : g->components)
         if (c->wantsLayout && c->enabledActive)
           HookGuard::Call(c.get(), "CalculateLayout", [&c] { c->CalculateLayout(); });
@@ -298,19 +306,21 @@ void Scene::LayoutTree(GameObject* go) {
   };
   Calc::Run(go);
   struct Place {
-    static void Run(GameObject* g) {
+    static void Run(GameObject* g, unsigned long long settled) {
       for (size_t i = 0; i < g->components.size(); ++i) {
         Component* c = g->components[i].get();
         if (c->wantsLayout && c->enabledActive) HookGuard::Call(c, "SetLayout", [c] { c->SetLayout(); });
       }
-      if (g->transform()->TakeDimensionsChange()) {
+      if (SceneVersion::value() != settled && g->transform()->TakeDimensionsChange()) {
         for (size_t i = 0; i < g->components.size() && g->activeInHierarchyFlag; ++i)
           if (Component* c = g->components[i].get(); c->enabledActive)
             HookGuard::Call(c, "OnRectTransformDimensionsChange", [c] { c->OnRectTransformDimensionsChange(); });
       }
       for (size_t i = 0; i < g->children.size(); ++i)
-        if (g->children[i]->activeInHierarchyFlag) Run(g->children[i].get());
+        if (GameObject* ch = g->children[i].get();
+            ch->activeInHierarchyFlag && (ch->layoutControllers > 0 || SceneVersion::value() != settled))
+          Run(ch, settled);
     }
   };
-  Place::Run(go);
+  Place::Run(go, settledVersion);
 }

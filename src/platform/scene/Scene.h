@@ -80,4 +80,6 @@ class Scene {
   std::vector<std::shared_ptr<ObjectSlot>> destroyBatch;
   std::vector<Timer> timers;
   std::vector<Timer> dueTimers;
+  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal).
+  unsigned long long settledVersion = ~0ull;
 };
