@@ -60,6 +60,8 @@ class Engine {
   int unchangedFrameCount() const { return unchangedFrames; }
   // Of those, the frames not even built: nothing in the scene had changed since the last one built.
   int unbuiltFrameCount() const { return unbuiltFrames; }
+  // Frames whose geometry was built: those due less the unbuilt ones.
+  int builtFrameCount() const { return changedFrames + unchangedFrames - unbuiltFrames; }
 
  private:
   void ApplyEvent(const InputEvent& e);
