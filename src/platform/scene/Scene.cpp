@@ -118,6 +118,7 @@ void Scene::DisableComponent(Component* c) {
 void Scene::Register(Component* c) {
   c->updateIndex = static_cast<int>(updateList.size());
   updateList.push_back(c);
+  if (!c->started) startsPending = true;
 }
 
 void Scene::Unregister(Component* c) {
@@ -154,11 +155,15 @@ void Scene::DispatchGuiEvent(const GuiEvent& e) {
 void Scene::RunUpdates() {
   ++iterating;
   size_t n = updateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList[i];
-    if (c && !c->started) {
-      c->started = true;
-      HookGuard::Call(c, "Start", [c] { c->Start(); });
+  // Most frames start nothing: the list is walked for Start only when something was enabled since.
+  if (startsPending) {
+    startsPending = false;  // a component enabled by a Start hook starts in the next frame
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = updateList[i];
+      if (c && !c->started) {
+        c->started = true;
+        HookGuard::Call(c, "Start", [c] { c->Start(); });
+      }
     }
   }
   for (size_t i = 0; i < n; ++i) {
