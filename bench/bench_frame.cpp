@@ -4,7 +4,9 @@
 //                             input, pacing decisions; everything but SDL's software rasteriser
 //   BM_ShowcaseFrameRaster    the same plus rasterising and presenting (for comparison)
 //   BM_ShowcaseAtRest         the frame loop with nothing touched: "drawn" counts the frames whose
-//                             picture changed (a window draws and presents only those), per frame
+//                             picture changed (a window draws and presents only those), "built" the
+//                             frames whose geometry was built at all (only those in which something
+//                             in the scene changed), per frame
 // The game's own figure at rest in a real window (share of a core, with and without a running clock)
 // comes from bench/idle_cpu.sh.
 // The allocs counter is the number of heap allocations per measured frame (a replaced operator new).
@@ -55,11 +57,14 @@ void BM_ShowcaseAtRest(benchmark::State& state) {
   BuildShowcase(engine.scene());
   WarmUp(engine);
   const int changedBefore = engine.changedFrameCount();
+  const int builtBefore = engine.builtFrameCount();
   const long allocsBefore = StartMeasuring();
   for (auto _ : state)
     if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
   state.counters["allocs"] = AllocationsSince(allocsBefore);
   state.counters["drawn"] = benchmark::Counter(static_cast<double>(engine.changedFrameCount() - changedBefore),
+                                               benchmark::Counter::kAvgIterations);
+  state.counters["built"] = benchmark::Counter(static_cast<double>(engine.builtFrameCount() - builtBefore),
                                                benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShowcaseAtRest)->Unit(benchmark::kMicrosecond);

@@ -2,10 +2,13 @@
 // playback state hand-over, one-shots, fades and clip lifetime.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 #include "log/LogCapture.h"
 #include "platform/audio/AudioMixer.h"
@@ -147,6 +150,44 @@ TEST(SoftLimiterTest, KneeIsIdentityBelowThresholdAndBoundedAbove) {
     EXPECT_GT(std::fabs(SoftLimiter::SoftClip(x)), SoftLimiter::THRESHOLD);
   }
   EXPECT_LT(SoftLimiter::SoftClip(0.95f), SoftLimiter::SoftClip(1.2f));  // monotonic
+}
+
+// Silence skips the limiter's loop once its gain has recovered: every sample and the gain must come
+// out bit for bit as the full loop gives them, also while the gain is still recovering, and for -0.
+TEST(SoftLimiterTest, SilenceAtRestChangesNoBit) {
+  constexpr int SR = 48000, FRAMES = 800;
+  const float attack = 1.0f - std::exp(-1.0f / (0.001f * SR)), release = 1.0f - std::exp(-1.0f / (0.150f * SR));
+  float referenceGain = 1.0f;
+  auto reference = [&](std::vector<float> s) {
+    for (int i = 0; i < FRAMES; ++i) {
+      float peak = std::max(std::fabs(s[2 * i]), std::fabs(s[2 * i + 1]));
+      float wanted = peak > SoftLimiter::THRESHOLD ? SoftLimiter::THRESHOLD / peak : 1.0f;
+      referenceGain += (wanted - referenceGain) * (wanted < referenceGain ? attack : release);
+      s[2 * i] = SoftLimiter::SoftClip(s[2 * i] * referenceGain);
+      s[2 * i + 1] = SoftLimiter::SoftClip(s[2 * i + 1] * referenceGain);
+    }
+    return s;
+  };
+  const std::vector<float> silence(2 * FRAMES, 0.0f), negativeZeros(2 * FRAMES, -0.0f);
+  std::vector<float> loud(2 * FRAMES), soft(2 * FRAMES);
+  for (int i = 0; i < 2 * FRAMES; ++i) {
+    loud[i] = 3.0f * std::sin(0.01f * i);
+    soft[i] = 0.3f * std::sin(0.02f * i);
+  }
+  std::vector<const std::vector<float>*> blocks = {&silence, &loud, &silence, &negativeZeros};
+  for (int i = 0; i < 400; ++i) blocks.push_back(i % 2 ? &silence : &negativeZeros);  // ~7 s: recovered
+  blocks.push_back(&soft);
+  blocks.push_back(&silence);
+  SoftLimiter limiter(SR);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    SCOPED_TRACE(b);
+    std::vector<float> got = *blocks[b];
+    limiter.Process(got.data(), FRAMES);
+    const std::vector<float> want = reference(*blocks[b]);
+    ASSERT_EQ(std::memcmp(got.data(), want.data(), got.size() * sizeof(float)), 0);
+    const float gain = limiter.CurrentGain();
+    ASSERT_EQ(std::memcmp(&referenceGain, &gain, sizeof(float)), 0);
+  }
 }
 
 TEST_F(MixerTest, StateReadsAsAskedBeforeTheAudioThreadRuns) {

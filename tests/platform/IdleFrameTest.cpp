@@ -12,6 +12,7 @@
 #include "platform/app/FrameDriver.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -128,6 +129,78 @@ TEST_F(IdleFrameTest, AChangeInOneFieldAlonePresentsOnce) {
     EXPECT_EQ(ChangedOver(5), 1);
   }
   raw->SetTexture(texture.get());  // `other` goes before the scene
+}
+
+TEST_F(IdleFrameTest, AStillScreenIsNotEvenBuilt) {
+  const int before = engine.unbuiltFrameCount();
+  Frames(30);
+  EXPECT_EQ(engine.unbuiltFrameCount() - before, 30);
+  // Values set again to what they are, as layout and per-frame code do, change nothing either.
+  text->SetText(text->text());
+  image->SetColor(image->color());
+  image->transform()->SetAnchoredPosition(image->transform()->anchoredPosition());
+  image->transform()->SetSizeDelta(image->transform()->sizeDelta());
+  image->gameObject()->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(engine.unbuiltFrameCount() - before, 33);
+}
+
+// Frames are skipped without being built while nothing changes; a change of any kind that feeds the
+// picture, made after such a frame, is drawn exactly once.
+TEST_F(IdleFrameTest, EveryKindOfChangeAfterAnUnbuiltFrameIsDrawn) {
+  GameObject* canvasObject = image->gameObject()->parent();
+  Canvas* canvas = canvasObject->GetComponent<Canvas>();
+  auto* group = image->gameObject()->AddComponent<CanvasGroup>();
+  GameObject* top = GameObject::Create("Top");  // a second canvas, under the first by default
+  top->AddComponent<Canvas>()->SetSortingOrder(-1);
+  GameObject* cover = GameObject::Create("Cover", top);
+  cover->transform()->SetSizeDelta({60, 60});
+  cover->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+  RectTransform* place = image->transform();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a text", [&] { text->SetText("12:59"); }},
+      {"a font size", [&] { text->SetFontSize(text->fontSize() + 2); }},
+      {"a colour", [&] { image->SetColor({0.2f, 0.4f, 0.6f, 1}); }},
+      {"an anchored position", [&] { place->SetAnchoredPosition({5, 7}); }},
+      {"a size", [&] { place->SetSizeDelta({80, 30}); }},
+      {"a pivot", [&] { place->SetPivot({0, 0}); }},
+      {"anchors", [&] { place->SetAnchors({0.4f, 0.4f}, {0.6f, 0.7f}); }},
+      {"offsets", [&] { place->SetOffsetMax({9, 9}); }},
+      {"a scale", [&] { place->SetLocalScale({2, 1, 1}); }},
+      {"a rotation", [&] { place->SetLocalRotation(10); }},
+      {"a world placement", [&] { place->SetPosition({30, 40, 0}); }},
+      {"a blend mode", [&] { image->SetBlendMode(BlendMode::Additive); }},
+      {"a group's alpha", [&] { group->SetAlpha(0.5f); }},
+      {"a group disabled", [&] { group->SetEnabled(false); }},
+      {"a graphic disabled", [&] { image->SetEnabled(false); }},
+      {"a graphic enabled", [&] { image->SetEnabled(true); }},
+      {"an object hidden", [&] { image->gameObject()->SetActive(false); }},
+      {"an object shown", [&] { image->gameObject()->SetActive(true); }},
+      {"the order of siblings", [&] { raw->gameObject()->SetAsFirstSibling(); }},
+      {"an object moved under another", [&] { raw->gameObject()->SetParent(image->gameObject()); }},
+      {"a new graphic on an object", [&] { raw->gameObject()->AddComponent<Image>(); }},
+      {"a new object", [&] { GameObject::Create("New", canvasObject)->AddComponent<Image>(); }},
+      {"texture coordinates", [&] { raw->SetUvRect({0, 0, 2, 2}); }},
+      {"a texture's wrap mode", [&] { texture->SetWrapMode(TextureWrapMode::Repeat); }},
+      {"a texture's pixels", [&] { texture->MarkDirty(); }},
+      {"a canvas's scale", [&] { canvas->SetScaleFactor(2); }},
+      {"a canvas's sorting order", [&] { canvas->SetSortingOrder(-2); }},
+      {"a graphic destroyed", [&] { GameObject::Destroy(raw); }},
+      {"an object destroyed", [&] { GameObject::Destroy(text->gameObject()); }},
+      {"the clear colour", [&] { engine.SetClearColor({0.3f, 0.2f, 0.1f, 1}); }},
+  };
+  Frames(3);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const int unbuilt = engine.unbuiltFrameCount();
+    Frames(2);
+    ASSERT_EQ(engine.unbuiltFrameCount() - unbuilt, 2);
+    k.change();
+    EXPECT_EQ(ChangedOver(5), 1);
+  }
 }
 
 TEST_F(IdleFrameTest, NewPixelsInTheSameTextureAreAChange) {

@@ -131,7 +131,8 @@ class CountedImage : public Image {
 };
 
 // The render interval thins out drawing (the per-frame hooks still run every frame); the first frame
-// (nothing shown yet) and a capture asked for draw the frame they fall on whatever the interval.
+// (nothing shown yet) and a capture asked for draw the frame they fall on whatever the interval. The
+// image changes every frame: an unchanged scene is not built at all.
 TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   Engine engine(EngineOptions::Headless(64, 64));
   GameObject* canvas = GameObject::Create("Canvas");
@@ -139,7 +140,10 @@ TEST(FrameLoopTest, DrawsOnlyEveryNthFrameUnlessACaptureIsPending) {
   CountedImage* image = GameObject::Create("Image", canvas)->AddComponent<CountedImage>();
   Application::SetRenderFrameInterval(3);
   const int first = Time::frameCount();
-  for (int i = 0; i < 12; ++i) engine.Frame();
+  for (int i = 0; i < 12; ++i) {
+    image->SetColor({1, 1, 1, (i + 1) / 16.0f});
+    engine.Frame();
+  }
   int expected = 0;
   for (int f = first + 1; f <= first + 12; ++f) expected += f % 3 == 0 || f == first + 1;
   EXPECT_EQ(image->draws, expected);

@@ -301,11 +301,25 @@ TEST_F(SceneTest, TimersRunOnceAndEndWithTheirOwnersActivity) {
   EXPECT_EQ(scene.pendingTimerCount(), 0);
 }
 
+// A layout controller that sizes its first child to a plain field of its own (read in SetLayout,
+// never announced), and counts its layout calls.
+struct FieldSizer : Component {
+  FieldSizer() { wantsLayout = true; }
+  float width = 100;
+  int calculated = 0, placed = 0;
+  void CalculateLayout() override { ++calculated; }
+  void SetLayout() override {
+    ++placed;
+    if (gameObject()->childCount() > 0) gameObject()->GetChild(0)->transform()->SetSizeDelta({width, 50});
+  }
+};
+
+struct SizeProbe : Component {
+  int calls = 0;
+  void OnRectTransformDimensionsChange() override { ++calls; }
+};
+
 TEST_F(SceneTest, RectangleSizeChangesAreReportedInTheLayoutPhase) {
-  struct SizeProbe : Component {
-    int calls = 0;
-    void OnRectTransformDimensionsChange() override { ++calls; }
-  };
   auto parent = GameObject::Create("P");
   auto child = GameObject::Create("C", parent);
   child->transform()->SetAnchors({0, 0}, {1, 1});
@@ -318,6 +332,58 @@ TEST_F(SceneTest, RectangleSizeChangesAreReportedInTheLayoutPhase) {
   EXPECT_EQ(probe->calls, 1);
   scene.RunLayout();
   EXPECT_EQ(probe->calls, 1);
+}
+
+// Once layout has settled, sizes are not looked at and subtrees without controllers are not walked;
+// every change must still be laid out and heard, however deep and however it was made.
+TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
+  GameObject* root = GameObject::Create("R");
+  auto* sizer = root->AddComponent<FieldSizer>();
+  GameObject* a = GameObject::Create("A", root);
+  GameObject* b = GameObject::Create("B", a);
+  b->transform()->SetAnchors({0, 0}, {1, 1});
+  b->transform()->SetSizeDelta({0, 0});
+  auto* probe = b->AddComponent<SizeProbe>();
+  GameObject* c = GameObject::Create("C", root);
+  GameObject* d = GameObject::Create("D", c);
+  for (int i = 0; i < 3; ++i) scene.RunLayout();
+  ASSERT_EQ(probe->calls, 0);
+  ASSERT_EQ(sizer->placed, 3);
+
+  sizer->width = 140;  // a controller's own input, which nothing announces
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 1);
+  scene.RunLayout();
+  a->transform()->SetSizeDelta({60, 20});  // the sizer puts it back in the same pass
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 1);
+  a->transform()->SetAnchors({0, 0}, {0.5f, 0.5f});  // a new span, the same size delta
+  scene.RunLayout();
+  EXPECT_EQ(probe->calls, 2);
+  EXPECT_EQ(sizer->placed, 7);
+  EXPECT_EQ(sizer->calculated, 7);
+
+  auto* deep = d->AddComponent<FieldSizer>();  // in a subtree that held no controller
+  GameObject* e = GameObject::Create("E", d);
+  auto* deepProbe = e->AddComponent<SizeProbe>();
+  scene.RunLayout();
+  scene.RunLayout();
+  EXPECT_EQ(deep->placed, 2);
+  deep->width = 10;
+  scene.RunLayout();
+  EXPECT_EQ(deepProbe->calls, 1);
+
+  GameObject* copy = GameObject::Instantiate(c, a);  // a copied controller, under a plain object
+  const int copiedCount = deep->placed;               // the copy starts from the original's count
+  scene.RunLayout();
+  EXPECT_EQ(copy->Find("D")->GetComponent<FieldSizer>()->placed, copiedCount + 1);
+  c->SetParent(b);  // a subtree with a controller moved under one without
+  scene.RunLayout();
+  scene.RunLayout();
+  EXPECT_EQ(deep->placed, 6);
+  GameObject::DestroyImmediate(deep);
+  scene.RunLayout();
+  EXPECT_EQ(sizer->placed, 14);
 }
 
 }  // namespace

@@ -248,9 +248,7 @@ bool Engine::Frame() {
     // rasteriser (nearly all of a headless frame's time) only runs for a frame that is captured.
     const bool capture = ScreenCapture::HasPending();
     const bool rasterise = capture || !backendPtr->isHeadless();
-    uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
-    // A capture reads the back buffer, which holds no kept picture: it is always drawn.
-    if (!capture && uiRenderer.SameAsPresented(clearColor)) {
+    if (!ShowsSomethingNew(capture)) {
       ++unchangedFrames;
     } else {
       ++changedFrames;
@@ -268,6 +266,18 @@ bool Engine::Frame() {
   if (Application::isQuitRequested() || QuitSignal::IsRequested()) running = false;
   if (running) Pace();
   return running;
+}
+
+// Builds the frame unless the scene did not change since the frame on the screen was built, and tells
+// whether it differs from that one. A capture reads the back buffer, which holds no kept picture: it
+// is always built and drawn.
+bool Engine::ShowsSomethingNew(bool capture) {
+  if (!capture && uiRenderer.PresentedIsCurrent(clearColor, Screen::width(), Screen::height())) {
+    ++unbuiltFrames;
+    return false;
+  }
+  uiRenderer.BuildFrame(*scenePtr, Screen::width(), Screen::height());
+  return capture || !uiRenderer.SameAsPresented(clearColor);
 }
 
 // Pictures are rasterised for the first shown canvas (a hidden one keeps the factor of its last layout).

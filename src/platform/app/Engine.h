@@ -12,7 +12,8 @@
 //      yet), then present; headless
 //      runs build the frame's geometry but rasterise it only when it is captured. A frame whose
 //      geometry, textures and clear colour equal those on the screen is neither drawn nor presented
-//      (an idle screen costs no drawing); an expose or a new size draws the next frame in any case
+//      (an idle screen costs no drawing), and while nothing in the scene changed (SceneVersion) the
+//      geometry is not even built; an expose or a new size draws the next frame in any case
 //   8. end-of-frame captures, then the frame driver's end of frame
 //   9. pacing: vertical sync, or sleeping to the target frame rate / display refresh
 // The run ends after a frame in which quitting was asked for (Application::Quit, the window closed, or
@@ -64,11 +65,16 @@ class Engine {
   // headless run those that would have been), and frames due to be drawn that showed nothing new.
   int changedFrameCount() const { return changedFrames; }
   int unchangedFrameCount() const { return unchangedFrames; }
+  // Of those, the frames not even built: nothing in the scene had changed since the last one built.
+  int unbuiltFrameCount() const { return unbuiltFrames; }
+  // Frames whose geometry was built: those due less the unbuilt ones.
+  int builtFrameCount() const { return changedFrames + unchangedFrames - unbuiltFrames; }
 
  private:
   void ApplyEvent(const InputEvent& e);
   // Draws the frame built last into the back buffer.
   void Submit();
+  bool ShowsSomethingNew(bool capture);
   void Pace();
   void UpdateRasterScale();
   void OpenRendererWhile(const std::function<void()>& work);
@@ -85,7 +91,7 @@ class Engine {
   bool running = true;
   int exitStatus = 0;
   bool drawnThisFrame = false;
-  int changedFrames = 0, unchangedFrames = 0;
+  int changedFrames = 0, unchangedFrames = 0, unbuiltFrames = 0;
   float wantedRasterScale = 0;
   int rasterSteadyFrames = 0;
   bool rasterScaleApplied = false;

@@ -15,6 +15,9 @@ class SoftLimiter {
   static float SoftClip(float x);
 
  private:
+  // The gain one frame on, for a frame that wants `wanted`.
+  float Follow(float wanted) const;
+
   float attack;
   float release;
   float gain = 1.0f;

@@ -6,6 +6,7 @@
 
 class LayoutElement : public Component {
  public:
+  LayoutElement() { kinds = KIND_LAYOUT_ELEMENT; }
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;

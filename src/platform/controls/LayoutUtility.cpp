@@ -14,6 +14,15 @@ namespace {
 
 enum class Kind { Min, Preferred, Flexible };
 
+// The object's first layout element, found by its flag (this runs for every child of every layout
+// group in every frame).
+const LayoutElement* ElementOf(const GameObject* go) {
+  for (int i = 0; i < go->componentCount(); ++i)
+    if (Component* c = go->GetComponentAt(i); c->Is(Component::KIND_LAYOUT_ELEMENT))
+      return static_cast<const LayoutElement*>(c);
+  return nullptr;
+}
+
 float Override(const LayoutElement* e, Kind kind, int axis) {
   if (!e || !e->enabled()) return -1;
   switch (kind) {
@@ -35,7 +44,7 @@ float GraphicPreferredSize(Component* c, int axis) {
 float Reported(const RectTransform* rect, Kind kind, int axis) {
   if (!rect || !rect->gameObject()) return 0;
   const GameObject* go = rect->gameObject();
-  const float set = Override(go->GetComponent<LayoutElement>(), kind, axis);
+  const float set = Override(ElementOf(go), kind, axis);
   if (set >= 0) return set;
   float best = 0;
   for (int i = 0; i < go->componentCount(); ++i) {
@@ -65,6 +74,6 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
-  const auto* e = rect && rect->gameObject() ? rect->gameObject()->GetComponent<LayoutElement>() : nullptr;
+  const auto* e = rect && rect->gameObject() ? ElementOf(rect->gameObject()) : nullptr;
   return e && e->enabled() && e->ignoreLayout;
 }

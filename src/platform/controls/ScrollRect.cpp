@@ -21,11 +21,12 @@ ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {
   if (!content) return {};
   Vector3 corners[4];
   content->GetWorldCorners(corners);
-  const RectTransform* view = viewRect();
+  // One inverse for the four corners (the scroll views ask for this every frame).
+  const Matrix2D toView = viewRect()->worldToLocalMatrix();
   Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vector2 hi{-lo.x, -lo.y};
   for (const Vector3& c : corners) {
-    const Vector2 p = view->InverseTransformPoint(c).xy();
+    const Vector2 p = toView.MultiplyPoint3(c).xy();
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }

@@ -3,6 +3,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -64,7 +65,12 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-  EvaluateAndTransition(false);  // a canvas group above may have changed
+  // A canvas group above may have changed: groups, the hierarchy and enabled flags change only in
+  // ways SceneVersion counts (the pointer's own changes evaluate at once).
+  if (SceneVersion::value() != evaluatedVersion) {
+    evaluatedVersion = SceneVersion::value();
+    EvaluateAndTransition(false);
+  }
   if (fading && targetGraphic) {
     fadeElapsed += Time::unscaledDeltaTime();
     const float f = fadeElapsed / colors.fadeDuration;

@@ -65,4 +65,5 @@ class Selectable : public Component,
   Color fadeFrom, fadeTo;
   float fadeElapsed = 0;
   bool fading = false;
+  unsigned long long evaluatedVersion = ~0ull;  // SceneVersion at the last evaluation in Update
 };

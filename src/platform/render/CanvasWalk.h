@@ -56,8 +56,9 @@ void Walk(GameObject* go, const Matrix2D& parentWorld, const Rect& parentRect, C
   ++state.depth;
   for (int i = 1; i < go->componentCount(); ++i) {
     Component* c = go->GetComponentAt(i);
-    if (!c->enabled()) continue;
-    if (auto g = dynamic_cast<CanvasGroup*>(c)) {
+    if (!c->IsWalked() || !c->enabled()) continue;
+    if (c->Is(Component::KIND_CANVAS_GROUP)) {
+      auto g = static_cast<CanvasGroup*>(c);
       if (g->ignoreParentGroups()) {
         state.alpha = g->alpha();
         state.blocksRaycasts = g->blocksRaycasts();
@@ -67,12 +68,12 @@ void Walk(GameObject* go, const Matrix2D& parentWorld, const Rect& parentRect, C
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
         state.interactable = state.interactable && g->interactable();
       }
-    } else if (dynamic_cast<RectMask2D*>(c)) {
+    } else if (c->Is(Component::KIND_RECT_MASK)) {
       Rect box = WorldBounds(state.world, state.rect);
       state.clip = state.hasClip ? Intersect(state.clip, box) : box;
       state.hasClip = true;
-    } else if (auto cv = dynamic_cast<Canvas*>(c)) {
-      state.canvasScale = cv->scaleFactor();
+    } else if (c->Is(Component::KIND_CANVAS)) {
+      state.canvasScale = static_cast<Canvas*>(c)->scaleFactor();
     }
   }
   if (!visit(go, state)) return;

@@ -7,6 +7,7 @@
 #include "log/Mydebug.h"
 #include "platform/math/Color32.h"
 #include "platform/render/CanvasWalk.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Texture.h"
 
@@ -45,6 +46,11 @@ bool UIRenderer::SameAsPresented(Color clearColor) const {
   return true;
 }
 
+bool UIRenderer::PresentedIsCurrent(Color clearColor, int screenWidth, int screenHeight) const {
+  return presentedValid && builtVersion == SceneVersion::value() && screenWidth == presentedW &&
+         screenHeight == presentedH && Color32(clearColor) == Color32(presentedClear);
+}
+
 void UIRenderer::KeepAsPresented(Color clearColor) {
   presentedVertices.assign(vertices.begin(), vertices.end());
   presentedBatches.clear();
@@ -66,6 +72,8 @@ void UIRenderer::BeginBatch(Texture* texture, BlendMode blend) {
 }
 
 void UIRenderer::BuildFrame(Scene& scene, int screenWidth, int screenHeight) {
+  // Counted before: a change made while building (a glyph atlas that grows) builds the next frame too.
+  builtVersion = SceneVersion::value();
   screenW = screenWidth;
   screenH = screenHeight;
   vertices.clear();
@@ -74,7 +82,8 @@ void UIRenderer::BuildFrame(Scene& scene, int screenWidth, int screenHeight) {
   auto visit = [this](GameObject* go, const CanvasWalkState& s) {
     if (s.alpha <= 0) return false;  // nothing below can show
     for (int i = 1; i < go->componentCount(); ++i)
-      if (auto g = dynamic_cast<Graphic*>(go->GetComponentAt(i)); g && g->enabled()) EmitGraphic(g, s);
+      if (Component* c = go->GetComponentAt(i); c->Is(Component::KIND_GRAPHIC) && c->enabled())
+        EmitGraphic(static_cast<Graphic*>(c), s);
     return true;
   };
   WalkCanvases(scene, visit);

@@ -24,6 +24,9 @@ class UIRenderer {
   // KeepAsPresented: the same triangles, batches and blend modes, every texture's pixels unchanged, the
   // same clear colour and screen size. Drawing and presenting it again would change nothing.
   bool SameAsPresented(Color clearColor) const;
+  // True when the frame on the screen was built from the scene as it is now (nothing counted by
+  // SceneVersion since), with the same clear colour and screen size: building it again would give it.
+  bool PresentedIsCurrent(Color clearColor, int screenWidth, int screenHeight) const;
   // Remembers the frame built last as the one on the screen.
   void KeepAsPresented(Color clearColor);
   // The screen's content is lost (an expose, a new window size): the next frame is drawn in any case.
@@ -64,6 +67,7 @@ class UIRenderer {
   Color presentedClear;
   int presentedW = 0, presentedH = 0;
   bool presentedValid = false;
+  unsigned long long builtVersion = 0;  // SceneVersion as the frame built last began
   bool geometryRefusalLogged = false;
   std::vector<SDL_Vertex> pieces;  // one large triangle cut for the software renderer
 };

@@ -4,9 +4,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneVersion.h"
 
 Component::Component(const Component& other)
-    : Object(other), wantsLayout(other.wantsLayout), enabledFlag(other.enabledFlag), cloneFunction(other.cloneFunction) {}
+    : Object(other), wantsLayout(other.wantsLayout), kinds(other.kinds), enabledFlag(other.enabledFlag), cloneFunction(other.cloneFunction) {}
 
 Component::~Component() {
   if (updateIndex >= 0 && owner && owner->scene()) owner->scene()->Unregister(this);
@@ -19,6 +20,7 @@ std::string_view Component::GetName() const { return owner ? owner->GetName() : 
 void Component::SetEnabled(bool value) {
   if (enabledFlag == value) return;
   enabledFlag = value;
+  SceneVersion::Bump();
   if (!owner || !owner->scene()) return;
   if (value)
     owner->scene()->ActivateComponent(this);

@@ -43,6 +43,15 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // The kinds the frame's walks look for (drawing, the hit test, canvas groups, layout), told by a
+  // flag their constructors set instead of a cast per component and frame.
+  enum Kind : unsigned char {
+    KIND_GRAPHIC = 1, KIND_CANVAS_GROUP = 2, KIND_RECT_MASK = 4, KIND_CANVAS = 8, KIND_LAYOUT_ELEMENT = 16
+  };
+  bool Is(Kind k) const { return (kinds & k) != 0; }
+  // A kind the drawing walk looks at.
+  bool IsWalked() const { return (kinds & (KIND_GRAPHIC | KIND_CANVAS_GROUP | KIND_RECT_MASK | KIND_CANVAS)) != 0; }
+
   // Hands every Ref field to the visitor; override when the component holds Refs.
   virtual void VisitReferences(ReferenceVisitor&) {}
 
@@ -65,6 +74,7 @@ class Component : public Object {
  protected:
   // Layout controllers (layout groups, fitters) set this in their constructor.
   bool wantsLayout = false;
+  unsigned char kinds = 0;
 
  private:
   friend class GameObject;

@@ -6,6 +6,7 @@
 
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneVersion.h"
 
 GameObject::GameObject(std::string name, Scene* scene) : name(std::move(name)), ownerScene(scene) {}
 
@@ -41,8 +42,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->owner = this;
   components.push_back(std::move(c));
+  if (p->wantsLayout) AddLayoutControllers(1);
+  SceneVersion::Bump();
   if (activeInHierarchyFlag) ownerScene->ActivateComponent(p);
   return p;
+}
+
+void GameObject::AddLayoutControllers(int n) {
+  for (GameObject* g = this; g; g = g->parentObject) g->layoutControllers += n;
 }
 
 void GameObject::SetActive(bool value) {
@@ -61,7 +68,9 @@ void GameObject::UpdateActiveInHierarchy() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  SceneVersion::Bump();
   if (!parentObject) return ownerScene->RemoveRoot(this);
+  parentObject->AddLayoutControllers(-layoutControllers);
   auto& list = parentObject->children;
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
@@ -71,7 +80,9 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self) {
+  SceneVersion::Bump();
   parentObject = newParent;
+  if (newParent) newParent->AddLayoutControllers(layoutControllers);
   if (newParent)
     newParent->children.push_back(std::move(self));
   else
@@ -115,6 +126,7 @@ void GameObject::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  SceneVersion::Bump();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -172,11 +184,13 @@ struct GameObjectCopier {
       copy->owner = to.get();
       map[c.get()] = copy.get();
       copies.push_back(copy.get());
+      if (copy->wantsLayout) ++to->layoutControllers;
       to->components.push_back(std::move(copy));
     }
     for (auto& ch : from->children) {
       auto childCopy = Copy(ch.get(), scene, map, copies);
       childCopy->parentObject = to.get();
+      to->layoutControllers += childCopy->layoutControllers;
       to->children.push_back(std::move(childCopy));
     }
     return to;

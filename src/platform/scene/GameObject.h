@@ -85,6 +85,8 @@ class GameObject final : public Object {
 
   Component* AttachComponent(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy();
+  // Counts n more (or fewer) layout controllers in the subtrees of this object and its ancestors.
+  void AddLayoutControllers(int n);
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self);
   template <class T>
@@ -95,6 +97,9 @@ class GameObject final : public Object {
   GameObject* parentObject = nullptr;
   bool activeSelfFlag = true;
   bool activeInHierarchyFlag = false;
+  // Components that want layout on this object and below, enabled or not: the layout phase walks
+  // only the subtrees that hold some.
+  int layoutControllers = 0;
   std::vector<std::unique_ptr<Component>> components;
   std::vector<std::unique_ptr<GameObject>> children;
  public:

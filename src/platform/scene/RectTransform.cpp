@@ -13,14 +13,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
-  sizeDeltaValue -= offset;
-  anchoredPositionValue += Vector2::Scale(offset, Vector2::one() - pivotValue);
+  SetSizeDelta(sizeDeltaValue - offset);
+  SetAnchoredPosition(anchoredPositionValue + Vector2::Scale(offset, Vector2::one() - pivotValue));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
-  sizeDeltaValue += offset;
-  anchoredPositionValue += Vector2::Scale(offset, pivotValue);
+  SetSizeDelta(sizeDeltaValue + offset);
+  SetAnchoredPosition(anchoredPositionValue + Vector2::Scale(offset, pivotValue));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -28,7 +28,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = static_cast<int>(axis);
   float span = i == 0 ? parentSize.x * (anchorMaxValue.x - anchorMinValue.x)
                       : parentSize.y * (anchorMaxValue.y - anchorMinValue.y);
-  (i == 0 ? sizeDeltaValue.x : sizeDeltaValue.y) = size - span;
+  Vector2 delta = sizeDeltaValue;
+  (i == 0 ? delta.x : delta.y) = size - span;
+  SetSizeDelta(delta);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -56,8 +58,8 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 v) {
   Vector2 now = LocalXY(*this, ParentRect());
-  anchoredPositionValue += Vector2{v.x, v.y} - now;
-  positionZ = v.z;
+  SetAnchoredPosition(anchoredPositionValue + (Vector2{v.x, v.y} - now));
+  SceneVersion::Assign(positionZ, v.z);
 }
 
 Matrix2D RectTransform::LocalMatrixIn(const Rect& pr) const {
@@ -153,7 +155,7 @@ void RectTransform::SetWorldPlacement(const WorldPlacement& w) {
   float parentRotation = p ? p->rotation() : 0;
   Vector3 parentScale = p ? p->lossyScale() : Vector3::one();
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-  rotationZ = w.rotation - parentRotation;
-  localScaleValue = {div(w.scale.x, parentScale.x), div(w.scale.y, parentScale.y), div(w.scale.z, parentScale.z)};
+  SetLocalRotation(w.rotation - parentRotation);
+  SetLocalScale({div(w.scale.x, parentScale.x), div(w.scale.y, parentScale.y), div(w.scale.z, parentScale.z)});
   SetPosition({w.position.x, w.position.y, w.z});
 }

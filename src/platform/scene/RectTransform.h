@@ -16,22 +16,26 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 
 class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   Vector2 anchorMin() const { return anchorMinValue; }
-  void SetAnchorMin(Vector2 v) { anchorMinValue = v; }
+  void SetAnchorMin(Vector2 v) { SceneVersion::Assign(anchorMinValue, v); }
   Vector2 anchorMax() const { return anchorMaxValue; }
-  void SetAnchorMax(Vector2 v) { anchorMaxValue = v; }
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMinValue = min; anchorMaxValue = max; }
+  void SetAnchorMax(Vector2 v) { SceneVersion::Assign(anchorMaxValue, v); }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    SceneVersion::Assign(anchorMinValue, min);
+    SceneVersion::Assign(anchorMaxValue, max);
+  }
   Vector2 pivot() const { return pivotValue; }
-  void SetPivot(Vector2 v) { pivotValue = v; }
+  void SetPivot(Vector2 v) { SceneVersion::Assign(pivotValue, v); }
   Vector2 anchoredPosition() const { return anchoredPositionValue; }
-  void SetAnchoredPosition(Vector2 v) { anchoredPositionValue = v; }
+  void SetAnchoredPosition(Vector2 v) { SceneVersion::Assign(anchoredPositionValue, v); }
   Vector2 sizeDelta() const { return sizeDeltaValue; }
-  void SetSizeDelta(Vector2 v) { sizeDeltaValue = v; }
+  void SetSizeDelta(Vector2 v) { SceneVersion::Assign(sizeDeltaValue, v); }
   Vector2 offsetMin() const;
   void SetOffsetMin(Vector2 v);
   Vector2 offsetMax() const;
@@ -42,12 +46,12 @@ class RectTransform final : public Component {
   Vector3 localPosition() const;
   void SetLocalPosition(Vector3 v);
   Vector3 localScale() const { return localScaleValue; }
-  void SetLocalScale(Vector3 v) { localScaleValue = v; }
+  void SetLocalScale(Vector3 v) { SceneVersion::Assign(localScaleValue, v); }
   // Rotation about Z in degrees.
   float localRotation() const { return rotationZ; }
-  void SetLocalRotation(float degrees) { rotationZ = degrees; }
+  void SetLocalRotation(float degrees) { SceneVersion::Assign(rotationZ, degrees); }
   Vector3 localEulerAngles() const { return {0, 0, rotationZ}; }
-  void SetLocalEulerAngles(Vector3 e) { rotationZ = e.z; }
+  void SetLocalEulerAngles(Vector3 e) { SceneVersion::Assign(rotationZ, e.z); }
 
   // The rectangle in local space (origin at the pivot).
   Rect rect() const;

@@ -5,6 +5,7 @@
 
 #include "platform/scene/HookGuard.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
 // children as active), then Awake / OnEnable run depth first, parents before children, components in
 // their order. Whatever a hook deactivates is skipped afterwards.
 void Scene::ActivateTree(GameObject* go) {
+  SceneVersion::Bump();
   struct Mark {
     static void Run(GameObject* g) {
       g->activeInHierarchyFlag = true;
@@ -71,6 +73,7 @@ void Scene::ActivateTree(GameObject* go) {
 }
 
 void Scene::DeactivateTree(GameObject* go) {
+  SceneVersion::Bump();
   struct Mark {
     static void Run(GameObject* g) {
       g->activeInHierarchyFlag = false;
@@ -115,6 +118,7 @@ void Scene::DisableComponent(Component* c) {
 void Scene::Register(Component* c) {
   c->updateIndex = static_cast<int>(updateList.size());
   updateList.push_back(c);
+  if (!c->started) startsPending = true;
 }
 
 void Scene::Unregister(Component* c) {
@@ -151,11 +155,15 @@ void Scene::DispatchGuiEvent(const GuiEvent& e) {
 void Scene::RunUpdates() {
   ++iterating;
   size_t n = updateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList[i];
-    if (c && !c->started) {
-      c->started = true;
-      HookGuard::Call(c, "Start", [c] { c->Start(); });
+  // Most frames start nothing: the list is walked for Start only when something was enabled since.
+  if (startsPending) {
+    startsPending = false;  // a component enabled by a Start hook starts in the next frame
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = updateList[i];
+      if (c && !c->started) {
+        c->started = true;
+        HookGuard::Call(c, "Start", [c] { c->Start(); });
+      }
     }
   }
   for (size_t i = 0; i < n; ++i) {
@@ -252,7 +260,11 @@ void Scene::DestroyComponentNow(Component* c) {
   GameObject* go = c->owner;
   auto& list = go->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    if (c->wantsLayout) go->AddLayoutControllers(-1);
+    list.erase(it);
+  }
+  SceneVersion::Bump();
 }
 
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
@@ -277,16 +289,21 @@ void Scene::BroadcastApplicationPause(bool paused) {
 
 // Layout: controllers compute bottom-up and place top-down, then every object whose rectangle changed
 // size since the last layout hears OnRectTransformDimensionsChange.
+// Sizes change only through what SceneVersion counts. After a layout pass in which nothing counted
+// (settled: every active object's recorded size is its size), and as long as nothing counts, no size
+// can have changed: the sizes are not looked at, and subtrees without layout controllers not walked.
 void Scene::RunLayout() {
+  const unsigned long long before = SceneVersion::value();
   for (size_t i = 0; i < roots.size(); ++i)
     if (roots[i]->activeInHierarchyFlag) LayoutTree(roots[i].get());
+  if (SceneVersion::value() == before) settledVersion = before;
 }
 
 void Scene::LayoutTree(GameObject* go) {
   struct Calc {
     static void Run(GameObject* g) {
       for (auto& ch : g->children)
-        if (ch->activeInHierarchyFlag) Run(ch.get());
+        if (ch->activeInHierarchyFlag && ch->layoutControllers > 0) Run(ch.get());
       for (auto& c : g->components)
         if (c->wantsLayout && c->enabledActive)
           HookGuard::Call(c.get(), "CalculateLayout", [&c] { c->CalculateLayout(); });
@@ -294,19 +311,21 @@ void Scene::LayoutTree(GameObject* go) {
   };
   Calc::Run(go);
   struct Place {
-    static void Run(GameObject* g) {
+    static void Run(GameObject* g, unsigned long long settled) {
       for (size_t i = 0; i < g->components.size(); ++i) {
         Component* c = g->components[i].get();
         if (c->wantsLayout && c->enabledActive) HookGuard::Call(c, "SetLayout", [c] { c->SetLayout(); });
       }
-      if (g->transform()->TakeDimensionsChange()) {
+      if (SceneVersion::value() != settled && g->transform()->TakeDimensionsChange()) {
         for (size_t i = 0; i < g->components.size() && g->activeInHierarchyFlag; ++i)
           if (Component* c = g->components[i].get(); c->enabledActive)
             HookGuard::Call(c, "OnRectTransformDimensionsChange", [c] { c->OnRectTransformDimensionsChange(); });
       }
       for (size_t i = 0; i < g->children.size(); ++i)
-        if (g->children[i]->activeInHierarchyFlag) Run(g->children[i].get());
+        if (GameObject* ch = g->children[i].get();
+            ch->activeInHierarchyFlag && (ch->layoutControllers > 0 || SceneVersion::value() != settled))
+          Run(ch, settled);
     }
   };
-  Place::Run(go);
+  Place::Run(go, settledVersion);
 }

@@ -75,9 +75,12 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Component*> updateList;
   int holes = 0;
+  bool startsPending = false;  // a component not started yet joined the update list
   int iterating = 0;
   std::vector<std::shared_ptr<ObjectSlot>> destroyQueue;
   std::vector<std::shared_ptr<ObjectSlot>> destroyBatch;
   std::vector<Timer> timers;
   std::vector<Timer> dueTimers;
+  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal).
+  unsigned long long settledVersion = ~0ull;
 };

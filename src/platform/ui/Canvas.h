@@ -5,17 +5,21 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
  public:
-  Canvas() { wantsLayout = true; }
+  Canvas() {
+    wantsLayout = true;
+    kinds = KIND_CANVAS;
+  }
   float scaleFactor() const { return factor; }
-  void SetScaleFactor(float f) { factor = f > 0 ? f : 1; }
+  void SetScaleFactor(float f) { SceneVersion::Assign(factor, f > 0 ? f : 1.0f); }
   RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
   int sortingOrder() const { return order; }
-  void SetSortingOrder(int v) { order = v; }
+  void SetSortingOrder(int v) { SceneVersion::Assign(order, v); }
   float referencePixelsPerUnit() const { return 100; }
 
   void Awake() override { SetLayout(); }

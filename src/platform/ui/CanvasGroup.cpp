@@ -9,7 +9,8 @@ void ForEachGroup(const GameObject* go, F f) {
   for (const GameObject* g = go; g; g = g->parent()) {
     bool stop = false;
     for (int i = 0; i < g->componentCount(); ++i)
-      if (auto cg = dynamic_cast<CanvasGroup*>(g->GetComponentAt(i)); cg && cg->enabled()) {
+      if (Component* c = g->GetComponentAt(i); c->Is(Component::KIND_CANVAS_GROUP) && c->enabled()) {
+        auto cg = static_cast<CanvasGroup*>(c);
         if (!f(*cg)) return;
         stop = stop || cg->ignoreParentGroups();
       }

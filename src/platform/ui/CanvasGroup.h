@@ -4,19 +4,21 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 
 class GameObject;
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { kinds = KIND_CANVAS_GROUP; }
   float alpha() const { return alphaValue; }
-  void SetAlpha(float a) { alphaValue = a < 0 ? 0 : (a > 1 ? 1 : a); }
+  void SetAlpha(float a) { SceneVersion::Assign(alphaValue, a < 0 ? 0.0f : (a > 1 ? 1.0f : a)); }
   bool interactable() const { return interactableValue; }
-  void SetInteractable(bool v) { interactableValue = v; }
+  void SetInteractable(bool v) { SceneVersion::Assign(interactableValue, v); }
   bool blocksRaycasts() const { return blocks; }
-  void SetBlocksRaycasts(bool v) { blocks = v; }
+  void SetBlocksRaycasts(bool v) { SceneVersion::Assign(blocks, v); }
   bool ignoreParentGroups() const { return ignoreParents; }
-  void SetIgnoreParentGroups(bool v) { ignoreParents = v; }
+  void SetIgnoreParentGroups(bool v) { SceneVersion::Assign(ignoreParents, v); }
 
   // Product of the enabled groups' alphas from go upwards.
   static float GetAlphaInHierarchy(const GameObject* go);

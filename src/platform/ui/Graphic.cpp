@@ -9,7 +9,7 @@
 void Graphic::SetColor(Color c) {
   if (c == colorValue) return;
   colorValue = c;
-  dirty = true;
+  SetVerticesDirty();
 }
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
@@ -24,6 +24,8 @@ const VertexHelper& Graphic::GetMesh(float canvasScale) {
     builtRect = r;
     builtScale = canvasScale;
     dirty = false;
+    // A new mesh: a frame built from the old one (a text whose glyph atlas grew) is built again.
+    SceneVersion::Bump();
     mesh.Clear();
     OnPopulateMesh(mesh);
     GameObject* go = gameObject();

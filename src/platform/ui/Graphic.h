@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/VertexHelper.h"
 
@@ -17,16 +18,20 @@ enum class BlendMode { Alpha, Additive };
 
 class Graphic : public Component {
  public:
+  Graphic() { kinds = KIND_GRAPHIC; }
   Color color() const { return colorValue; }
   void SetColor(Color c);
   bool raycastTarget() const { return raycast; }
   void SetRaycastTarget(bool v) { raycast = v; }
   BlendMode blendMode() const { return blend; }
-  void SetBlendMode(BlendMode b) { blend = b; }
+  void SetBlendMode(BlendMode b) { SceneVersion::Assign(blend, b); }
   // The texture the mesh's UVs refer to; nullptr draws untextured (white).
   virtual Texture* mainTexture() const { return nullptr; }
 
-  void SetVerticesDirty() { dirty = true; }
+  void SetVerticesDirty() {
+    dirty = true;
+    SceneVersion::Bump();
+  }
   bool IsVerticesDirty() const { return dirty; }
   // The mesh as of now, rebuilt if needed (canvasScale: pixels per canvas unit; 0 = ask the canvas).
   const VertexHelper& GetMesh(float canvasScale = 0);

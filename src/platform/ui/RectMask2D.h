@@ -4,4 +4,7 @@
 
 #include "platform/scene/Component.h"
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  RectMask2D() { kinds = KIND_RECT_MASK; }
+};

@@ -57,7 +57,7 @@ void Texture::Invalidate(int width, int height) {
   pixels = nullptr;
   w = width;
   h = height;
-  ++version;
+  NewContent();
 }
 
 Texture::~Texture() {
@@ -98,7 +98,7 @@ void Texture::ReplaceSurface(SDL_Surface* surface) {
   pixels = next;
   w = pixels->w;
   h = pixels->h;
-  ++version;
+  NewContent();
 }
 
 SDL_Texture* Texture::GetRendererTexture(SDL_Renderer* renderer) {

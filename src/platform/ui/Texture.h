@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneVersion.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -38,7 +40,7 @@ class Texture {
   int height() const;
   const std::string& name() const { return textureName; }
   TextureWrapMode wrapMode() const { return wrap; }
-  void SetWrapMode(TextureWrapMode m) { wrap = m; }
+  void SetWrapMode(TextureWrapMode m) { SceneVersion::Assign(wrap, m); }
 
   // The pixels, made first for a deferred texture (nullptr when they cannot be made).
   SDL_Surface* surface();
@@ -49,7 +51,7 @@ class Texture {
   // A deferred texture's picture changed (a new raster scale): the new size now, the pixels when needed.
   void Invalidate(int width, int height);
   // The pixels were changed in place (glyph atlases).
-  void MarkDirty() { ++version; }
+  void MarkDirty() { NewContent(); }
   // Changes whenever the pixels do (a new surface or a change in place).
   unsigned contentVersion() const { return version; }
   // The renderer's copy, made or refreshed as needed; nullptr when it cannot be made.
@@ -67,6 +69,10 @@ class Texture {
  private:
   Texture(int width, int height, Rasteriser rasterise, std::string name);
   bool EnsurePixels();
+  void NewContent() {
+    ++version;
+    SceneVersion::Bump();
+  }
 
   SDL_Surface* pixels = nullptr;
   int w = 0, h = 0;

@@ -2,6 +2,8 @@
 // non-interactable controls ignore the pointer, and the colour tint follows the state.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControlsFixture.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Toggle.h"
@@ -66,6 +68,43 @@ TEST_F(ButtonTest, ACanvasGroupSwitchesInteractionOff) {
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
   Tap({150, 130});
   EXPECT_EQ(clicks, 0);
+}
+
+// A settled button re-evaluates only when the scene changed: every way a group can take interaction
+// away, or give it back, must still reach it in the next frame.
+TEST_F(ButtonTest, EveryChangeOfTheGroupsAboveReachesASettledButton) {
+  using State = Selectable::SelectionState;
+  auto* group = canvas->AddComponent<CanvasGroup>();
+  GameObject* plain = Box("Plain", nullptr, {0, 0, 10, 10});
+  GameObject* locked = Box("Locked", nullptr, {0, 0, 10, 10});
+  locked->AddComponent<CanvasGroup>()->SetInteractable(false);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    State expected;
+  } cases[] = {
+      {"the group switched off", [&] { group->SetInteractable(false); }, State::Disabled},
+      {"the group disabled", [&] { group->SetEnabled(false); }, State::Normal},
+      {"the group enabled again", [&] { group->SetEnabled(true); }, State::Disabled},
+      {"the group switched on", [&] { group->SetInteractable(true); }, State::Normal},
+      {"moved under a locked group", [&] { button->gameObject()->SetParent(locked); }, State::Disabled},
+      {"a group of its own that ignores those above",
+       [&] { button->gameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true); }, State::Normal},
+      {"that group no longer ignoring them",
+       [&] { button->gameObject()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(false); }, State::Disabled},
+      {"moved under a plain object", [&] { button->gameObject()->SetParent(plain); }, State::Normal},
+      {"its own group switched off",
+       [&] { button->gameObject()->GetComponent<CanvasGroup>()->SetInteractable(false); }, State::Disabled},
+      {"that group destroyed",
+       [&] { GameObject::DestroyImmediate(button->gameObject()->GetComponent<CanvasGroup>()); }, State::Normal},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Frames(3, 0.02f);
+    k.change();
+    Frame();
+    EXPECT_EQ(button->currentSelectionState(), k.expected);
+  }
 }
 
 TEST_F(ButtonTest, FadeGoesOverTheFadeDuration) {
