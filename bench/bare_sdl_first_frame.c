@@ -7,10 +7,30 @@
 #include <SDL2/SDL.h>
 #include <stdio.h>
 #include <time.h>
-static double now(void){struct timespec t;clock_gettime(CLOCK_MONOTONIC,&t);return t.tv_sec*1e3+t.tv_nsec/1e6;}
-int main(int argc,char**argv){double t0=now();SDL_Init(SDL_INIT_VIDEO);double t1=now();
-SDL_Window*w=SDL_CreateWindow("x",0,0,1080,1920,0);double t2=now();
-SDL_Renderer*r=SDL_CreateRenderer(w,-1,argc>1?SDL_RENDERER_SOFTWARE:SDL_RENDERER_ACCELERATED);double t3=now();
-SDL_SetRenderDrawColor(r,10,20,30,255);SDL_RenderClear(r);SDL_RenderPresent(r);double t4=now();
-SDL_RendererInfo i;SDL_GetRendererInfo(r,&i);
-printf("%s init %.1f window %.1f renderer %.1f present %.1f\n",i.name,t1-t0,t2-t1,t3-t2,t4-t3);return 0;}
+
+static double NowMs(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+int main(int argc, char** argv) {
+  const double start = NowMs();
+  SDL_Init(SDL_INIT_VIDEO);
+  const double initialised = NowMs();
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1080, 1920, 0);
+  const double opened = NowMs();
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, argc > 1 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  const double made = NowMs();
+  SDL_SetRenderDrawColor(renderer, 10, 20, 30, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  const double presented = NowMs();
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer, &info);
+  printf("%s: video %.1f ms, window %.1f ms, renderer %.1f ms, present %.1f ms, total %.1f ms\n", info.name,
+         initialised - start, opened - initialised, made - opened, presented - made, presented - start);
+  SDL_Quit();
+  return 0;
+}
