@@ -161,51 +161,62 @@ TEST(SplitSearch, CancelStopsTheHelpersToo) {
   EXPECT_EQ(ai.ResultMove, sequential.GetNthBestMove(ToyState{}, 0, 1, INT_MIN, true, nullptr));
 }
 
-TEST(SplitSearch, AGameGivenUpMidSearchStopsEveryHelper) {
-  // The game screen stops its opponent when the game ends or is left (Cancel), and a new game drops the
-  // old opponent (its destructor). Either way the helpers must stop with the owner. Every thread is held
-  // at a scoring in the middle of the first move's shared replies until the stop; a helper that kept
-  // searching would score on after it (each reply below holds 64 leaves).
-  struct Case {
-    const char* what;
-    void (*stop)(std::unique_ptr<ToyAI>&);
-  } cases[] = {{"cancelled", [](std::unique_ptr<ToyAI>& ai) { ai->Cancel(); }},
-               {"opponent dropped", [](std::unique_ptr<ToyAI>& ai) { ai.reset(); }}};
+// The game screen stops its opponent when the game ends or is left (Cancel), and a new game drops the
+// old opponent (its destructor). Either way the helpers must stop with the owner. One case a test, so
+// that each runs in a process of its own (under node a page's pool of thread workers is refilled only
+// between runs of the event loop, which a test never returns to).
+struct GivenUpCase {
+  const char* what;
+  void (*stop)(std::unique_ptr<ToyAI>&);
+};
+
+void PrintTo(const GivenUpCase& c, std::ostream* os) { *os << c.what; }
+
+class SplitSearchGivenUp : public ::testing::TestWithParam<GivenUpCase> {};
+
+TEST_P(SplitSearchGivenUp, AGameGivenUpMidSearchStopsEveryHelper) {
+  // Every thread is held at a scoring in the middle of the first move's shared replies until the stop;
+  // a helper that kept searching would score on after it (each reply below holds 64 leaves).
+  const GivenUpCase& c = GetParam();
   ScopedLogCapture log;
-  for (const Case& c : cases) {
-    auto ai = std::make_unique<ToyAI>();
-    ToyAI* owner = ai.get();
-    ai->Root = UniformTree(0, 4, 8, [](const std::vector<int>& path) { return path[0] - path[1] + path[3] % 3; });
-    ai->Depth = 4;
-    ai->SplitAllowed = true;
-    ai->BackgroundSearchWorkers = 4;
-    std::atomic<int> held{0}, scoredAfterStop{0};
-    const auto holdUntilStopped = [owner, &held, &scoredAfterStop] {
-      if (owner->State.load() == AIState::Cancelling) {
-        ++scoredAfterStop;
-        return;
-      }
-      ++held;
-      while (owner->State.load() != AIState::Cancelling) std::this_thread::yield();
-    };
-    // The owner scores the first reply's 64 leaves alone; then the replies are shared out.
-    int ownerScorings = 0;
-    ai->OnScore = [&] {
-      if (++ownerScorings > 64) holdUntilStopped();
-    };
-    ai->HelperOnScore = holdUntilStopped;
-    ai->GetNthBestMoveAsync(ToyState{}, 0, 1, INT_MIN, true);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (held.load() < 4 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    ASSERT_EQ(held.load(), 4) << c.what << ": the owner and three helpers hold";
-    c.stop(ai);
-    if (ai) {
-      EXPECT_TRUE(ai->IsIdle()) << c.what;
-      EXPECT_EQ(ai->ResultMove, 0) << c.what;
+  auto ai = std::make_unique<ToyAI>();
+  ToyAI* owner = ai.get();
+  ai->Root = UniformTree(0, 4, 8, [](const std::vector<int>& path) { return path[0] - path[1] + path[3] % 3; });
+  ai->Depth = 4;
+  ai->SplitAllowed = true;
+  ai->BackgroundSearchWorkers = 4;
+  std::atomic<int> held{0}, scoredAfterStop{0};
+  const auto holdUntilStopped = [owner, &held, &scoredAfterStop] {
+    if (owner->State.load() == AIState::Cancelling) {
+      ++scoredAfterStop;
+      return;
     }
-    EXPECT_EQ(scoredAfterStop.load(), 0) << c.what;
+    ++held;
+    while (owner->State.load() != AIState::Cancelling) std::this_thread::yield();
+  };
+  // The owner scores the first reply's 64 leaves alone; then the replies are shared out.
+  int ownerScorings = 0;
+  ai->OnScore = [&] {
+    if (++ownerScorings > 64) holdUntilStopped();
+  };
+  ai->HelperOnScore = holdUntilStopped;
+  ai->GetNthBestMoveAsync(ToyState{}, 0, 1, INT_MIN, true);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (held.load() < 4 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_EQ(held.load(), 4) << c.what << ": the owner and three helpers hold";
+  c.stop(ai);
+  if (ai) {
+    EXPECT_TRUE(ai->IsIdle()) << c.what;
+    EXPECT_EQ(ai->ResultMove, 0) << c.what;
   }
+  EXPECT_EQ(scoredAfterStop.load(), 0) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SplitSearchGivenUp,
+    ::testing::Values(GivenUpCase{"Cancelled", [](std::unique_ptr<ToyAI>& ai) { ai->Cancel(); }},
+                      GivenUpCase{"OpponentDropped", [](std::unique_ptr<ToyAI>& ai) { ai.reset(); }}),
+    [](const ::testing::TestParamInfo<GivenUpCase>& info) { return std::string(info.param.what); });
 
 TEST(SplitSearch, OneThreadOrNoSplitIsTheSequentialSearchNodeForNode) {
   // One worker, the diagnostics list, no pruning, a shallow search or the opening: the plain search
