@@ -76,7 +76,9 @@ Engine::Engine(const EngineOptions& options, const std::function<void()>& whileO
 }
 
 void Engine::OpenRendererWhile(const std::function<void()>& work) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#ifdef __EMSCRIPTEN__
+  // A page's main thread must not wait on a worker that may need it (the file system and a new thread's
+  // start are served by the main thread there); the browser's renderer opens quickly anyway.
   constexpr bool threads = false;
 #else
   constexpr bool threads = true;

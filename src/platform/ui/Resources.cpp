@@ -150,7 +150,9 @@ SDL_Surface* Resources::RasteriseInStrips(const std::string& svg, int width, int
 }
 
 int Resources::RasterThreads() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#ifdef __EMSCRIPTEN__
+  // A page's threads come from a small fixed pool, and one asked beyond it starts only once the main
+  // thread is free again: a main thread that waited for its strips would wait for ever.
   return 1;
 #else
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
