@@ -86,18 +86,23 @@ void GameController::ShowEndOfGameOver(bool increaseWinnerWinCount) {
 }
 
 namespace {
+// The lowest and highest world height of a rectangle, turned or not.
+std::pair<float, float> HeightSpan(RectTransform& t) {
+  std::array<Vector3, 4> c{};
+  t.GetWorldCorners(c.data());
+  const auto [low, high] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+  return {low, high};
+}
+
 // The span of screen heights (world units) a shown banner covers: its ribbon and the parts shown on it
 // (stars, crown), and its hint, which comes up a moment later.
 std::optional<std::pair<float, float>> CoveredSpan(BannerController* banner) {
   if (!banner || !banner->gameObject()->activeInHierarchy()) return std::nullopt;
   float lo = 1e9f, hi = -1e9f;
   auto take = [&](RectTransform* t) {
-    std::array<Vector3, 4> c{};
-    t->GetWorldCorners(c.data());
-    for (const Vector3& v : c) {
-      lo = std::min(lo, v.y);
-      hi = std::max(hi, v.y);
-    }
+    const auto [low, high] = HeightSpan(*t);
+    lo = std::min(lo, low);
+    hi = std::max(hi, high);
   };
   GameObject* root = banner->gameObject();
   take(root->transform());
@@ -106,13 +111,6 @@ std::optional<std::pair<float, float>> CoveredSpan(BannerController* banner) {
     if (part->activeSelf() || part->GetName() == "Hint") take(part->transform());
   }
   return std::make_pair(lo, hi);
-}
-
-// The lowest and highest world height of a rectangle.
-std::pair<float, float> HeightSpan(RectTransform& t) {
-  std::array<Vector3, 4> c{};
-  t.GetWorldCorners(c.data());
-  return {c[0].y, c[1].y};
 }
 }  // namespace
 
