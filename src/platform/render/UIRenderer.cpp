@@ -312,9 +312,9 @@ void UIRenderer::CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelR
   }
 }
 
-void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
+void UIRenderer::DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* first, int count) {
   if (count <= 0) return;
-  const int refused = SDL_RenderGeometry(renderer, texture, vertices.data() + first, count, nullptr, 0);
+  const int refused = SDL_RenderGeometry(renderer, texture, first, count, nullptr, 0);
   if (refused != 0 && !geometryRefusalLogged) {
     geometryRefusalLogged = true;  // once: it would repeat every frame
     Mydebug::LogErrorFormat("UIRenderer: the renderer refused {0} vertices: {1}", count, std::string(SDL_GetError()));
@@ -327,19 +327,15 @@ void UIRenderer::DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL
   int run = first;  // first vertex of the triangles not drawn yet
   for (int i = first; i + 3 <= first + count; i += 3) {
     if (FitsSoftwareRasteriser(vertices.data() + i, texelReach)) continue;
-    DrawTriangles(renderer, texture, run, i - run);
+    DrawTriangles(renderer, texture, vertices.data() + run, i - run);
     pieces.clear();
     CutForSoftwareRasteriser(vertices.data() + i, texelReach);
     // One piece a call: SDL takes two triangles that share an edge for a rectangle to copy, and two
     // pieces (sharing an edge to the centre) would draw as an empty one.
-    for (size_t k = 0; k < pieces.size(); k += 3)
-      if (SDL_RenderGeometry(renderer, texture, pieces.data() + k, 3, nullptr, 0) != 0 && !geometryRefusalLogged) {
-        geometryRefusalLogged = true;
-        Mydebug::LogErrorFormat("UIRenderer: the renderer refused a cut triangle: {0}", std::string(SDL_GetError()));
-      }
+    for (size_t k = 0; k < pieces.size(); k += 3) DrawTriangles(renderer, texture, pieces.data() + k, 3);
     run = i + 3;
   }
-  DrawTriangles(renderer, texture, run, first + count - run);
+  DrawTriangles(renderer, texture, vertices.data() + run, first + count - run);
 }
 
 void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
@@ -358,7 +354,7 @@ void UIRenderer::Submit(SDL_Renderer* renderer, Color clear) {
     if (!st) continue;
     SDL_SetTextureBlendMode(st, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     if (!software) {
-      DrawTriangles(renderer, st, b.first, b.count);
+      DrawTriangles(renderer, st, vertices.data() + b.first, b.count);
       continue;
     }
     int run = b.first;  // first vertex of the triangles not drawn yet

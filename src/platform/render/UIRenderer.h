@@ -52,7 +52,7 @@ class UIRenderer {
   void EmitShape(const ClipPolygon& shape, bool repeat, const struct CanvasWalkState& s);
   void EmitPolygon(const ClipPolygon& p);
   void BeginBatch(Texture* texture, BlendMode blend);
-  void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
+  void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* first, int count);
   // On the software renderer: triangles too large for its texture mapping are drawn in pieces.
   void DrawTrianglesInSoftware(SDL_Renderer* renderer, Texture* t, SDL_Texture* texture, int first, int count);
   void CutForSoftwareRasteriser(const SDL_Vertex* triangle, int texelReach);
