@@ -4,22 +4,32 @@
 //   BM_SettingsFrame   the new-tournament screen at rest, with its skin preview
 // Each measures updates, timers, destruction, layout and the geometry of the frame (everything but SDL's
 // software rasteriser); the allocs counter is the number of heap allocations per measured frame.
+//   BM_GameAtRest      the whole frame loop (Engine::Frame) on the game screen of a two-humans game that
+//                      nobody touches, without a clock and (argument 1) with one: what a window pays for
+//                      each of its 60 frames a second at rest, short of polling the window system and
+//                      sleeping; "built" counts the frames whose geometry was built, per frame
 #include <filesystem>
 
 #include "FrameBenchSupport.h"
 #include "scene/GameScreenScene.h"
 #include "screen/GameController.h"
 #include "shell/MainMenuController.h"
+#include "shell/TournamentOptions.h"
 
 namespace {
 
 using namespace frame_bench;
 
-void Frames(benchmark::State& state, bool settings) {
+// A fresh data folder for the saved game, so that no earlier run's game is continued.
+void UseFreshDataFolder() {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "vorn-bench-menus";
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   GameController::lastGameFullFileName = (data / "LastGame.xml").string();
+}
+
+void Frames(benchmark::State& state, bool settings) {
+  UseFreshDataFolder();
   Engine engine(Options());
   const GameScreenScene::Built built = GameScreenScene::Build({});
   GameScreenScene::Start(built);
@@ -34,6 +44,27 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsFrame(benchmark::State& state) { Frames(state, true); }
 BENCHMARK(BM_SettingsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_GameAtRest(benchmark::State& state) {
+  UseFreshDataFolder();
+  Engine engine(Options());
+  const GameScreenScene::Built built = GameScreenScene::Build({});
+  GameScreenScene::Start(built);
+  TournamentOptions tournament;
+  tournament.mode = 0;  // two humans
+  tournament.clockSeconds = state.range(0) ? 300 : 0;
+  tournament.StartTournament(*built.mainMenu, *built.settings);
+  for (int i = 0; i < 5 * 60; ++i) engine.Frame();  // the start-up's animations end
+  const int builtBefore = engine.builtFrameCount();
+  const long allocsBefore = StartMeasuring();
+  for (auto _ : state)
+    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
+  state.counters["allocs"] = AllocationsSince(allocsBefore);
+  state.counters["built"] = benchmark::Counter(static_cast<double>(engine.builtFrameCount() - builtBefore),
+                                               benchmark::Counter::kAvgIterations);
+  GameController::lastGameFullFileName.clear();
+}
+BENCHMARK(BM_GameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
