@@ -50,6 +50,7 @@ SdlBackend::SdlBackend(const SdlWindowSetup& setup) : placeFile(setup.placeFile)
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (start.maximised ? SDL_WINDOW_MAXIMIZED : 0));
   if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   windowPlace = start;
+  pumpGate = EventPumpGate(window);
   RecordPlace();
   windowPlace.maximised = start.maximised;
   if (!setup.iconSvg.empty()) SetIcon(setup.iconSvg);
@@ -62,6 +63,7 @@ void SdlBackend::OpenRenderer() {
   if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
   if (!vsyncOn) SDL_RenderSetVSync(sdlRenderer, 0);
+  pumpGate.NoteTraffic();
 }
 
 SDL_Renderer* SdlBackend::renderer() {
@@ -97,6 +99,7 @@ void SdlBackend::SetIcon(const std::string& svgFile) {
 bool SdlBackend::isFullscreen() const { return (SDL_GetWindowFlags(window) & FULLSCREEN_FLAGS) != 0; }
 
 void SdlBackend::ToggleFullscreen() {
+  pumpGate.NoteTraffic();
   if (isFullscreen()) {
     SDL_SetWindowFullscreen(window, 0);
     return;
@@ -153,12 +156,14 @@ void SdlBackend::SetVSync(bool on) {
   if (on == vsyncOn) return;
   vsyncOn = on;
   if (sdlRenderer) SDL_RenderSetVSync(sdlRenderer, on ? 1 : 0);
+  pumpGate.NoteTraffic();
 }
 
 SDL_Surface* SdlBackend::ReadPixels() {
   int w = pixelWidth(), h = pixelHeight();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
   if (!s) return nullptr;
+  pumpGate.NoteTraffic();
   if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0) {
     SDL_FreeSurface(s);
     return nullptr;
@@ -214,7 +219,10 @@ int SdlBackend::MapKey(SDL_Keycode k) {
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  // One pump (when the gate sees a need), then what SDL holds: events pushed by SDL itself (window
+  // changes, devices) are in its queue whether or not the pump ran.
+  if (pumpGate.PumpNeeded()) SDL_PumpEvents();
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     InputEvent ev;
     switch (e.type) {
       case SDL_QUIT:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/app/WindowPlace.h"
+#include "platform/backends/sdl/EventPumpGate.h"
 #include "platform/backends/Backend.h"
 
 struct SdlWindowSetup {
@@ -32,7 +33,10 @@ class SdlBackend : public Backend {
   void OpenRenderer() override;
   int pixelWidth() const override;
   int pixelHeight() const override;
-  void Present() override { SDL_RenderPresent(renderer()); }
+  void Present() override {
+    pumpGate.NoteTraffic();
+    SDL_RenderPresent(renderer());
+  }
   SDL_Surface* ReadPixels() override;
   int refreshRate() const override;
   void SetVSync(bool on) override;
@@ -62,4 +66,5 @@ class SdlBackend : public Backend {
   WindowPlace windowPlace;
   std::string placeFile;
   SDL_Keycode swallowedKey = 0;
+  EventPumpGate pumpGate{nullptr};  // set once the window exists
 };
