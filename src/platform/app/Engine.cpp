@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -310,11 +311,24 @@ void Engine::Pace() {
   // frames without vertical sync sleep to the display's (or the target) rate.
   auto* sdl = static_cast<SdlBackend*>(backendPtr.get());
   // A minimised window's present may not wait for the display: a paused run sleeps its frame away.
-  if (drawnThisFrame && Application::vSyncCount() > 0 && sdl->isAccelerated() && !Application::isPaused()) return;
+  if (drawnThisFrame && Application::vSyncCount() > 0 && sdl->isAccelerated() && !Application::isPaused()) {
+    paceDeadline = 0;
+    return;
+  }
   int hz = Screen::currentResolution().refreshRate > 0 ? Screen::currentResolution().refreshRate : 60;
   double frame = Application::vSyncCount() > 0 ? 1.0 / hz
                  : Application::targetFrameRate() > 0 ? 1.0 / Application::targetFrameRate()
                                                       : 1.0 / hz;
-  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStartCounter) / SDL_GetPerformanceFrequency();
-  if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000));
+  // Deadlines a frame apart, to the nanosecond: sleeping whole milliseconds after each frame's start
+  // ran the loop at about 63 frames a second for 60. A frame that ends past its deadline starts the
+  // count again from now, so a slow frame is not followed by a burst of unslept ones.
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto period = static_cast<uint64_t>(frame * perSecond);
+  const uint64_t now = SDL_GetPerformanceCounter();
+  paceDeadline = (paceDeadline == 0 ? frameStartCounter : paceDeadline) + period;
+  if (paceDeadline <= now) {
+    paceDeadline = now;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<int64_t>((paceDeadline - now) * 1e9 / perSecond)));
 }

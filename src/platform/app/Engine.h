@@ -88,6 +88,7 @@ class Engine {
   std::vector<InputEvent> frameEvents;
   Color clearColor = Color::black();
   uint64_t frameStartCounter = 0;
+  uint64_t paceDeadline = 0;  // when the frame after this one is due; 0: not pacing by sleeping
   bool running = true;
   int exitStatus = 0;
   bool drawnThisFrame = false;
