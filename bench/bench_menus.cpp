@@ -7,7 +7,8 @@
 //   BM_GameAtRest      the whole frame loop (Engine::Frame) on the game screen of a two-humans game that
 //                      nobody touches, without a clock and (argument 1) with one: what a window pays for
 //                      each of its 60 frames a second at rest, short of polling the window system and
-//                      sleeping; "built" counts the frames whose geometry was built, per frame
+//                      sleeping; "built" counts the frames whose geometry was built, "drawn" those that
+//                      showed something new (a window draws and presents only those), per frame
 #include <filesystem>
 
 #include "FrameBenchSupport.h"
@@ -55,11 +56,13 @@ void BM_GameAtRest(benchmark::State& state) {
   tournament.clockSeconds = state.range(0) ? 300 : 0;
   tournament.StartTournament(*built.mainMenu, *built.settings);
   for (int i = 0; i < 5 * 60; ++i) engine.Frame();  // the start-up's animations end
-  const int builtBefore = engine.builtFrameCount();
+  const int builtBefore = engine.builtFrameCount(), drawnBefore = engine.changedFrameCount();
   const long allocsBefore = StartMeasuring();
   for (auto _ : state)
     if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
   state.counters["allocs"] = AllocationsSince(allocsBefore);
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(engine.changedFrameCount() - drawnBefore),
+                                               benchmark::Counter::kAvgIterations);
   state.counters["built"] = benchmark::Counter(static_cast<double>(engine.builtFrameCount() - builtBefore),
                                                benchmark::Counter::kAvgIterations);
   GameController::lastGameFullFileName.clear();
