@@ -251,6 +251,8 @@ void ScrollRect::LateUpdate() {
   const bool still = !dragging && velocityValue == Vector2{} && CalculateOffset({}) == Vector2{} &&
                      viewBounds == prevViewBounds && contentBounds == prevContentBounds &&
                      content->anchoredPosition() == prevPosition;
-  if (still) restKey = CurrentRestKey();
-  else restKey.reset();
+  if (still)
+    restKey = CurrentRestKey();
+  else
+    restKey.reset();
 }
