@@ -53,7 +53,9 @@ void BM_GameAtRest(benchmark::State& state) {
   GameScreenScene::Start(built);
   TournamentOptions tournament;
   tournament.mode = 0;  // two humans
-  tournament.clockSeconds = state.range(0) ? 300 : 0;
+  // An hour: the measured frames (up to some 100 000 at 60 a second of game time) must not run the
+  // clock out, or the end of the game's animations would be measured as the clock's cost.
+  tournament.clockSeconds = state.range(0) ? 3600 : 0;
   tournament.StartTournament(*built.mainMenu, *built.settings);
   for (int i = 0; i < 5 * 60; ++i) engine.Frame();  // the start-up's animations end
   const int builtBefore = engine.builtFrameCount(), drawnBefore = engine.changedFrameCount();

@@ -3,6 +3,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneVersion.h"
 #include "scene/GameScreenScene.h"
 #include "scene/hud/GameScreenHud.h"
 
@@ -44,8 +45,13 @@ void GameScreenLayout::AddLikeBoardView(GameObject* go) {
 }
 
 void GameScreenLayout::Apply() {
+  if (applied && judgedVersion == SceneVersion::value()) return;
   const Shape now = ShapeOf(transform()->rect().size());
-  if (applied == now) return;
+  if (applied != now) ApplyShape(now);
+  judgedVersion = SceneVersion::value();  // after the parts moved
+}
+
+void GameScreenLayout::ApplyShape(Shape now) {
   applied = now;
   const int i = static_cast<int>(now);
   for (Slot& s : slots) {

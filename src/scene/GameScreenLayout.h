@@ -59,6 +59,10 @@ class GameScreenLayout : public Component {
  private:
   std::vector<Slot> slots;
   std::optional<Shape> applied;
+  // The scene's version when the shape was last judged: the screen's rectangle cannot have changed
+  // while it stands still, so a layout pass at rest reads no rectangle.
+  unsigned long long judgedVersion = 0;
 
   void Apply();
+  void ApplyShape(Shape now);
 };

@@ -1,6 +1,7 @@
 // GameController: the players' HUDs and clocks, the avatars and the cog wheel, and the HUD taps that
 // swap trophies and clocks. The decisions are HudRules'; this file applies them to the scene.
 #include <cmath>
+#include <type_traits>
 
 #include "platform/controls/Button.h"
 #include "platform/scene/GameObject.h"
@@ -25,11 +26,16 @@ namespace {
 // Renewed every frame the wheel turns, so the vote ends soon after the wheel stops.
 constexpr float COG_WHEEL_VOTE_SEC = 0.25f;
 
-void SetShown(const RefBase& ref, bool shown) {
-  if (auto* c = dynamic_cast<Component*>(ref.GetObject())) {
-    c->gameObject()->SetActive(shown);
-  } else if (auto* go = dynamic_cast<GameObject*>(ref.GetObject())) {
-    go->SetActive(shown);
+// Shows or hides the object a reference names, or the object of the component it names (decided at
+// compile time: the cog wheel is shown or hidden every frame).
+template <class T>
+void SetShown(const Ref<T>& ref, bool shown) {
+  if (!ref) return;
+  if constexpr (std::is_base_of_v<GameObject, T>) {
+    ref->SetActive(shown);
+  } else {
+    static_assert(std::is_base_of_v<Component, T>);
+    ref->gameObject()->SetActive(shown);
   }
 }
 

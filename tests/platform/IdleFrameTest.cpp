@@ -225,6 +225,25 @@ TEST_F(IdleFrameTest, ACaptureIsAlwaysDrawn) {
   EXPECT_EQ(engine.changedFrameCount() - before, 1);
 }
 
+// A mesh rebuilt for a counted change (a new text) is built once: the rebuild itself is no second
+// change. A graphic that changes on its own whenever it is drawn (particles) is built every frame.
+class EveryFrameGraphic : public Graphic {
+ protected:
+  bool RebuildsEveryFrame() const override { return true; }
+};
+
+TEST_F(IdleFrameTest, ANewTextIsBuiltOnceAndAGraphicThatMovesOnItsOwnEveryFrame) {
+  const auto builtOver = [this](int n) {
+    const int before = engine.builtFrameCount();
+    Frames(n);
+    return engine.builtFrameCount() - before;
+  };
+  text->SetText("12:01");  // glyphs already drawn: the atlas does not change
+  EXPECT_EQ(builtOver(5), 1);
+  image->gameObject()->AddComponent<EveryFrameGraphic>();
+  EXPECT_EQ(builtOver(5), 5);
+}
+
 // The governor may set a render interval in the very first frame's updates; the first picture comes
 // at once all the same, and from then on the interval holds.
 TEST(FirstFrameTest, IsShownWhateverTheRenderInterval) {

@@ -1,5 +1,5 @@
 // The game screen at rest: with nobody playing and no clock nothing in the scene changes, so no frame
-// is even built; a running clock is drawn once a second, and a tap after the rest is drawn at once.
+// is even built; a running clock is built and drawn once a second, and a tap after the rest is drawn at once.
 #include "screen/GameScreenFixture.h"
 
 namespace {
@@ -29,11 +29,14 @@ TEST_F(GameScreenAtRestTest, WithoutAClockNothingIsBuilt) {
 TEST_F(GameScreenAtRestTest, ARunningClockIsDrawnOnceASecond) {
   VornGameState::GameTimeLimit = 300;
   StartAndSettle();
-  const int drawn = engine.changedFrameCount();
+  Seconds(10);  // every digit was shown once: no new glyph grows the atlas
+  const int drawn = engine.changedFrameCount(), built = engine.builtFrameCount();
   Seconds(4);
   const int perFourSeconds = engine.changedFrameCount() - drawn;
   EXPECT_GE(perFourSeconds, 3);
   EXPECT_LE(perFourSeconds, 5);
+  // Built as often as drawn: the new second's text is one change, not two.
+  EXPECT_EQ(engine.builtFrameCount() - built, perFourSeconds);
 }
 
 }  // namespace

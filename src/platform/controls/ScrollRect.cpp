@@ -36,6 +36,16 @@ ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {
 void ScrollRect::UpdateBounds() { ComputeBounds(viewBounds, contentBounds); }
 
 void ScrollRect::ComputeBounds(Bounds& view, Bounds& inner) const {
+  const BoundsKey key = CurrentBoundsKey();
+  if (!(key == computedKey)) {
+    ComputeBoundsFromScene(computedView, computedInner);
+    computedKey = key;
+  }
+  view = computedView;
+  inner = computedInner;
+}
+
+void ScrollRect::ComputeBoundsFromScene(Bounds& view, Bounds& inner) const {
   const Rect r = viewRect()->rect();
   view = {r.min(), r.max()};
   inner = ContentBoundsInView();
@@ -175,6 +185,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 }
 
 void ScrollRect::OnEnable() {
+  restKey.reset();
   UpdateBounds();
   prevViewBounds = viewBounds;
   prevContentBounds = contentBounds;
@@ -182,13 +193,22 @@ void ScrollRect::OnEnable() {
 }
 
 void ScrollRect::OnDisable() {
+  restKey.reset();
   dragging = false;
   scrolling = false;
   velocityValue = {};
 }
 
+bool ScrollRect::RestsAsBefore() const {
+  return restKey && !dragging && velocityValue == Vector2{} && *restKey == CurrentRestKey();
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
+  if (RestsAsBefore()) {
+    scrolling = false;
+    return;
+  }
   UpdateBounds();
   const float dt = Time::unscaledDeltaTime();
   Vector2 offset = CalculateOffset({});
@@ -226,4 +246,13 @@ void ScrollRect::LateUpdate() {
     onValueChanged.Invoke(normalizedPosition());
   }
   scrolling = false;
+  // Read last: the move and the listeners above may have changed the scene.
+  UpdateBounds();
+  const bool still = !dragging && velocityValue == Vector2{} && CalculateOffset({}) == Vector2{} &&
+                     viewBounds == prevViewBounds && contentBounds == prevContentBounds &&
+                     content->anchoredPosition() == prevPosition;
+  if (still)
+    restKey = CurrentRestKey();
+  else
+    restKey.reset();
 }

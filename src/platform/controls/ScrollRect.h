@@ -5,10 +5,13 @@
 // The drag notifications are virtual so that derived views can route them elsewhere.
 #pragma once
 
+#include <optional>
+
 #include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/ui/EventHandlers.h"
 
 class ScrollRect : public Component,
@@ -69,8 +72,27 @@ class ScrollRect : public Component,
     Vector2 size() const { return max - min; }
     bool operator==(const Bounds&) const = default;
   };
+  // What the bounds are computed from besides the scene's placements, which SceneVersion counts.
+  struct BoundsKey {
+    unsigned long long sceneVersion = ~0ull;
+    const RectTransform* content = nullptr;
+    const RectTransform* view = nullptr;
+    bool operator==(const BoundsKey&) const = default;
+  };
+  // What else decides that content at rest stays at rest.
+  struct RestKey {
+    BoundsKey bounds;
+    MovementType movementType = MovementType::Unrestricted;
+    bool horizontal = false, vertical = false;
+    bool operator==(const RestKey&) const = default;
+  };
+  BoundsKey CurrentBoundsKey() const { return {SceneVersion::value(), content.Get(), viewRect()}; }
+  RestKey CurrentRestKey() const { return {CurrentBoundsKey(), movementType, horizontal, vertical}; }
+  bool RestsAsBefore() const;
   void UpdateBounds();
+  // The bounds as of now; computed again only after the scene changed (the scroll views ask every frame).
   void ComputeBounds(Bounds& view, Bounds& inner) const;
+  void ComputeBoundsFromScene(Bounds& view, Bounds& inner) const;
   Bounds ContentBoundsInView() const;
   Vector2 CalculateOffset(Vector2 delta) const;
   void SetContentAnchoredPosition(Vector2 position);
@@ -85,4 +107,9 @@ class ScrollRect : public Component,
   Vector2 contentStartPosition;
   Bounds viewBounds, contentBounds, prevViewBounds, prevContentBounds;
   Vector2 prevPosition;
+  mutable BoundsKey computedKey;
+  mutable Bounds computedView, computedInner;
+  // Set when a LateUpdate left the content still and inside its bounds: until the scene or the key's
+  // settings change, or a drag or a velocity starts, the next LateUpdate would find nothing to do.
+  std::optional<RestKey> restKey;
 };

@@ -29,8 +29,10 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) {
     if (s.hasClip && !(p.x >= s.clip.xMin() && p.x <= s.clip.xMax() && p.y >= s.clip.yMin() && p.y <= s.clip.yMax()))
       return false;  // clips only shrink downwards: nothing below is hit either
     for (int i = 1; i < go->componentCount(); ++i) {
-      auto g = dynamic_cast<Graphic*>(go->GetComponentAt(i));
-      if (!g || !g->enabled() || !g->raycastTarget()) continue;
+      Component* c = go->GetComponentAt(i);
+      if (!c->Is(Component::KIND_GRAPHIC)) continue;
+      auto* g = static_cast<Graphic*>(c);
+      if (!g->enabled() || !g->raycastTarget()) continue;
       Vector2 local = s.world.inverse().MultiplyPoint(p);
       if (local.x >= s.rect.xMin() && local.x <= s.rect.xMax() && local.y >= s.rect.yMin() && local.y <= s.rect.yMax() &&
           g->IsRaycastLocationValid(p))

@@ -20,12 +20,15 @@ const VertexHelper& Graphic::GetMesh(float canvasScale) {
     canvasScale = c ? c->scaleFactor() : 1;
   }
   Rect r = rectTransform()->rect();
-  if (dirty || !(r == builtRect) || canvasScale != builtScale || RebuildsEveryFrame()) {
+  const bool changesOnItsOwn = RebuildsEveryFrame();
+  if (dirty || !(r == builtRect) || canvasScale != builtScale || changesOnItsOwn) {
     builtRect = r;
     builtScale = canvasScale;
     dirty = false;
-    // A new mesh: a frame built from the old one (a text whose glyph atlas grew) is built again.
-    SceneVersion::Bump();
+    // A dirty mark, a new rectangle or scale and a glyph atlas that grows were counted where they were
+    // made. What changes by itself whenever it is drawn (particles; a text whose atlas grew while this
+    // frame was built) is counted here, so that the next frame is built too.
+    if (changesOnItsOwn) SceneVersion::Bump();
     mesh.Clear();
     OnPopulateMesh(mesh);
     GameObject* go = gameObject();

@@ -93,4 +93,59 @@ TEST_F(ScrollRectTest, WheelAndNormalisedPosition) {
   EXPECT_FLOAT_EQ(scroll->content->anchoredPosition().x, 0);  // horizontal scrolling is off
 }
 
+// A view that rested for many frames skips its glide's work; each of these changes must still be
+// answered in the very next frame, as by a view that never rested.
+TEST_F(ScrollRectTest, ARestedViewAnswersEachChangeInTheNextFrame) {
+  const auto rested = [this] {
+    scroll->SetVerticalNormalizedPosition(0);  // at the bottom: Y = 800
+    Frames(300);
+    changes = 0;
+  };
+  rested();
+  scroll->content->SetSizeDelta({0, 600});  // shrinks under the view's bottom: the elastic edge pulls it back
+  Frame();
+  EXPECT_LT(Y(), 800);
+  EXPECT_GT(changes, 0);
+  Frames(120);
+  EXPECT_NEAR(Y(), 200, 0.5f);
+  scroll->content->SetSizeDelta({0, 1200});
+
+  rested();
+  scroll->SetVelocity({0, -600});  // flung from code
+  Frame();
+  EXPECT_LT(Y(), 800);
+  EXPECT_GT(changes, 0);
+  scroll->StopMovement();
+
+  scroll->movementType = ScrollRect::MovementType::Unrestricted;
+  scroll->content->SetAnchoredPosition({0, -100});  // past the top, where nothing pulls it back
+  Frames(300);
+  EXPECT_FLOAT_EQ(Y(), -100);
+  scroll->movementType = ScrollRect::MovementType::Clamped;  // a setting, no change to the scene
+  Frame();
+  EXPECT_FLOAT_EQ(Y(), 0);
+  scroll->movementType = ScrollRect::MovementType::Elastic;
+
+  rested();
+  Drag({300, 200}, {300, 400}, 10, 0.1f);
+  EXPECT_GT(Y(), 800);  // past the bottom, rubber-banded
+  EXPECT_LT(Y(), 800 + 180);
+  EXPECT_GT(changes, 0);
+  Frames(120);
+  EXPECT_NEAR(Y(), 800, 0.5f);
+}
+
+// The bounds are kept between frames; a position read right after the content moved or changed size
+// must see the change.
+TEST_F(ScrollRectTest, NormalisedPositionFollowsTheContentAtOnce) {
+  Frames(10);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+  scroll->content->SetAnchoredPosition({0, 400});
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+  scroll->content->SetSizeDelta({0, 2000});
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1 - 400.0f / 1600);
+  scroll->viewport->SetSizeDelta({0, -200});  // the view shrinks to 200 high
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1 - 400.0f / 1800);
+}
+
 }  // namespace
