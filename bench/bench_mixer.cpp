@@ -105,7 +105,9 @@ void BM_SilentFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SilentFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count for the swept frames: a fast frame would otherwise take millions of sweeps to time.
+BENCHMARK(BM_SilentFrame)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SilentFrame)->Arg(1)->Iterations(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildClipLibrary)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MixOneSecond)->Args({0, 0})->Args({1, 0})->Args({8, 0})->Args({8, 1})->Args({32, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
