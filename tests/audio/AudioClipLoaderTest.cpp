@@ -38,10 +38,13 @@ TEST_P(AudioClipLoaderTest, MadeOnceOnRequestAndHandedOverOnTheMainThread) {
   EXPECT_EQ(clip->loadState(), AudioDataLoadState::Unloaded);
   EXPECT_EQ(clip->GetSamples(), 0);
   EXPECT_EQ(made, 0);  // nothing is made before it is asked for
+  EXPECT_TRUE(loader().Idle());
   clip->LoadAudioData();
   clip->LoadAudioData();  // a second request while it is on its way adds nothing
   EXPECT_EQ(clip->loadState(), AudioDataLoadState::Loading);
+  EXPECT_FALSE(loader().Idle());
   loader().Finish();
+  EXPECT_TRUE(loader().Idle());
   EXPECT_EQ(made, 1);
   ASSERT_TRUE(clip->IsLoaded());
   EXPECT_EQ(clip->GetName(), "counted");

@@ -150,11 +150,6 @@ void AudioClipLoader::UnloadUnused() {
   }
 }
 
-bool AudioClipLoader::Idle() const {
-  std::lock_guard<std::mutex> g(lock);
-  return NothingLeft();
-}
-
 void AudioClipLoader::Finish() {
   for (;;) {
     Update();

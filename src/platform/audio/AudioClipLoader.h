@@ -39,8 +39,8 @@ class AudioClipLoader {
   // Once a frame: hands finished samples over, and drops the samples of unused clips so marked. With
   // nothing on its way and no clip given back by the mixer since the last look, it does nothing.
   void Update();
-  // Nothing waits, is being made or is still to be handed over.
-  bool Idle() const;
+  // Nothing waits, is being made or is still to be handed over. Takes no lock (the program asks every frame).
+  bool Idle() const { return unsettled.load(std::memory_order_acquire) == 0; }
   // Runs Update until Idle (tools and tests).
   void Finish();
   void UnloadWhenUnused(const AudioClipPtr& clip);
