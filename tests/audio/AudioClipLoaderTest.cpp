@@ -38,10 +38,13 @@ TEST_P(AudioClipLoaderTest, MadeOnceOnRequestAndHandedOverOnTheMainThread) {
   EXPECT_EQ(clip->loadState(), AudioDataLoadState::Unloaded);
   EXPECT_EQ(clip->GetSamples(), 0);
   EXPECT_EQ(made, 0);  // nothing is made before it is asked for
+  EXPECT_TRUE(loader().Idle());
   clip->LoadAudioData();
   clip->LoadAudioData();  // a second request while it is on its way adds nothing
   EXPECT_EQ(clip->loadState(), AudioDataLoadState::Loading);
+  EXPECT_FALSE(loader().Idle());
   loader().Finish();
+  EXPECT_TRUE(loader().Idle());
   EXPECT_EQ(made, 1);
   ASSERT_TRUE(clip->IsLoaded());
   EXPECT_EQ(clip->GetName(), "counted");
@@ -94,6 +97,33 @@ TEST_P(AudioClipLoaderTest, AnUnusedClipIsDroppedAndMadeAgainTheSame) {
   EXPECT_EQ(made, 2);
   EXPECT_EQ(clip->GetSamples(), 4800);
   EXPECT_EQ(clip->Pcm(0, 0), 8192);
+}
+
+// At rest the loader looks at no clip; a clip marked after it was let go, or let go after many frames
+// at rest, is still dropped at the next update.
+TEST_P(AudioClipLoaderTest, AnUnusedClipIsSeenHoweverLongTheLoaderRested) {
+  AudioClipPtr early = Counted(made), late = Counted(made);
+  loader().UnloadWhenUnused(early);
+  const int voice = mixer.AcquireVoice(), other = mixer.AcquireVoice();
+  mixer.SetClip(voice, early);
+  mixer.SetClip(other, late);
+  early->LoadAudioData();
+  late->LoadAudioData();
+  loader().Finish();
+  mixer.SetClip(other, nullptr);  // `late` let go before it is marked
+  for (int frame = 0; frame < 100; ++frame) {
+    device.Advance(1.0 / 60);
+    loader().Update();
+  }
+  EXPECT_TRUE(early->IsLoaded());  // still held
+  EXPECT_TRUE(late->IsLoaded());   // not marked
+  loader().UnloadWhenUnused(late);
+  loader().Update();
+  EXPECT_EQ(late->loadState(), AudioDataLoadState::Unloaded);
+  mixer.SetClip(voice, nullptr);
+  device.Advance(1.0 / 60);
+  loader().Update();
+  EXPECT_EQ(early->loadState(), AudioDataLoadState::Unloaded);
 }
 
 TEST_P(AudioClipLoaderTest, AFailedMakerLeavesTheClipSilent) {

@@ -101,6 +101,15 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   // References held by the audio thread; counted so that the main thread knows when it may let go.
   mutable std::atomic<int> mixerUses{0};
   bool retainedByMixer = false;  // main thread only
+  // Gives a use back (the audio thread, or a command that did not get through). Every clip's count
+  // together: a clip can become free to let go only after one was given back, so until the count moves
+  // the main thread need not look for such clips.
+  void ReleaseMixerUse() const {
+    mixerUses.fetch_sub(1, std::memory_order_release);
+    mixerReleases.fetch_add(1, std::memory_order_release);
+  }
+  static uint64_t MixerReleases() { return mixerReleases.load(std::memory_order_acquire); }
+  static inline std::atomic<uint64_t> mixerReleases{0};
 
   static void CountHeld(long long bytes);
   static inline std::atomic<long long> heldBytes{0}, peakHeldBytes{0};

@@ -21,6 +21,7 @@ AudioClipLoader::~AudioClipLoader() { Stop(); }
 void AudioClipLoader::Stop() {
   {
     std::lock_guard<std::mutex> g(lock);
+    unsettled -= static_cast<int>(waiting.size());
     waiting.clear();
   }
   StopWorkers();
@@ -59,6 +60,7 @@ void AudioClipLoader::Request(const AudioClipPtr& clip, bool first) {
     std::lock_guard<std::mutex> g(lock);
     if (first) waiting.push_front({clip, clip->maker, nullptr});
     else waiting.push_back({clip, clip->maker, nullptr});
+    ++unsettled;
   }
   StartWorkers();
   wake.notify_one();
@@ -100,6 +102,16 @@ void AudioClipLoader::Work() {
 }
 
 void AudioClipLoader::Update() {
+  if (unsettled.load(std::memory_order_acquire) > 0) HandOver();
+  const uint64_t releases = AudioClip::MixerReleases();
+  if (releases != releasesSeen || marked) {
+    releasesSeen = releases;
+    marked = false;
+    UnloadUnused();
+  }
+}
+
+void AudioClipLoader::HandOver() {
   if (threads == 0) {
     Job job;
     {
@@ -122,7 +134,11 @@ void AudioClipLoader::Update() {
   }
   for (Job& j : ready)
     if (AudioClipPtr clip = j.target.lock()) clip->Adopt(j.made);
+  unsettled -= static_cast<int>(ready.size());
   ready.clear();  // the makers' empty husks go here, on the main thread
+}
+
+void AudioClipLoader::UnloadUnused() {
   for (auto it = unloadWhenUnused.begin(); it != unloadWhenUnused.end();) {
     AudioClipPtr clip = it->lock();
     if (!clip) {
@@ -132,11 +148,6 @@ void AudioClipLoader::Update() {
     if (clip->UsedSinceLoaded()) clip->UnloadAudioData();
     ++it;
   }
-}
-
-bool AudioClipLoader::Idle() const {
-  std::lock_guard<std::mutex> g(lock);
-  return NothingLeft();
 }
 
 void AudioClipLoader::Finish() {
@@ -152,4 +163,5 @@ void AudioClipLoader::UnloadWhenUnused(const AudioClipPtr& clip) {
   for (auto& w : unloadWhenUnused)
     if (w.lock() == clip) return;
   unloadWhenUnused.emplace_back(clip);
+  marked = true;
 }

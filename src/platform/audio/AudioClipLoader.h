@@ -7,6 +7,7 @@
 // to the thread that builds the scene while the window opens, before the first frame).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -35,10 +36,11 @@ class AudioClipLoader {
   // Queues the clip's maker (AudioClip::LoadAudioData calls it); `first` puts it before everything
   // waiting (a clip someone wants to hear now).
   void Request(const AudioClipPtr& clip, bool first = false);
-  // Once a frame: hands finished samples over, and drops the samples of unused clips so marked.
+  // Once a frame: hands finished samples over, and drops the samples of unused clips so marked. With
+  // nothing on its way and no clip given back by the mixer since the last look, it does nothing.
   void Update();
-  // Nothing waits, is being made or is still to be handed over.
-  bool Idle() const;
+  // Nothing waits, is being made or is still to be handed over. Takes no lock (the program asks every frame).
+  bool Idle() const { return unsettled.load(std::memory_order_acquire) == 0; }
   // Runs Update until Idle (tools and tests).
   void Finish();
   void UnloadWhenUnused(const AudioClipPtr& clip);
@@ -62,6 +64,8 @@ class AudioClipLoader {
   void StartWorkers();
   void StopWorkers();
   void Work();
+  void HandOver();
+  void UnloadUnused();
   static void ReleaseScratch();
   // Runs the job's maker (without the lock) and lets go of its scratch.
   static void Make(Job& job);
@@ -76,5 +80,11 @@ class AudioClipLoader {
   int busy = 0;
   bool stopping = false;
   std::vector<std::thread> workers;
+  // Jobs requested and not handed over yet (waiting, being made or made), read without the lock.
+  std::atomic<int> unsettled{0};
   std::vector<std::weak_ptr<AudioClip>> unloadWhenUnused;
+  // A marked clip becomes unused only when the mixer gives a use back (AudioClip::MixerReleases), or
+  // is unused already when it is marked.
+  uint64_t releasesSeen = 0;
+  bool marked = false;
 };

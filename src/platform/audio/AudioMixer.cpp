@@ -2,6 +2,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -12,11 +13,12 @@ namespace {
 constexpr size_t QUEUE_CAPACITY = 8192;
 constexpr uint32_t STATE_MASK = 3;
 constexpr int SHOTS_SHIFT = 2;
+constexpr uint64_t ALL_VOICES = ~uint64_t{0} >> (64 - AudioMixer::MAX_VOICES);
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
-AudioMixer::AudioMixer() : queue(QUEUE_CAPACITY) {
+AudioMixer::AudioMixer(Mode mode) : queue(QUEUE_CAPACITY), mode(mode) {
   freeVoices.reserve(MAX_VOICES);
   for (int i = MAX_VOICES - 1; i >= 0; --i) freeVoices.push_back(i);
 }
@@ -86,7 +88,7 @@ void AudioMixer::Send(CommandType type, int voice, float value, const AudioClip*
   Command c{type, static_cast<int16_t>(voice), value, clip, ++nextSeq};
   if (!queue.Push(c)) {
     // The audio thread has stalled for a long time; the record falls back to what it last reported.
-    if (clip) clip->mixerUses.fetch_sub(1, std::memory_order_relaxed);
+    if (clip) clip->ReleaseMixerUse();
     if (!queueFullLogged) Mydebug::LogError("Audio command queue full; commands dropped.");
     queueFullLogged = true;
     return;
@@ -227,6 +229,9 @@ void AudioMixer::SetMasterVolume(float volume) {
 }
 
 void AudioMixer::CollectClips() {
+  const uint64_t releases = AudioClip::MixerReleases();
+  if (releases == collectedAtRelease) return;  // no use given back: every retained clip is still in use
+  collectedAtRelease = releases;
   for (size_t i = 0; i < retained.size();) {
     if (retained[i]->mixerUses.load(std::memory_order_acquire) == 0) {
       retained[i]->retainedByMixer = false;
@@ -241,7 +246,7 @@ void AudioMixer::CollectClips() {
 // ---------------------------------------------------------------- audio thread
 
 void AudioMixer::Drop(const AudioClip* clip) {
-  if (clip) clip->mixerUses.fetch_sub(1, std::memory_order_release);
+  if (clip) clip->ReleaseMixerUse();
 }
 
 // Moves a sounding playhead into a free tail slot that fades it out. `transfer` hands over the
@@ -306,15 +311,20 @@ void AudioMixer::Apply(const Command& c) {
     return;
   }
   Voice& v = voices[c.voice];
-  if (ChangesPlayback(c.type)) v.appliedSeq = c.seq;
+  unpublished |= Bit(c.voice);
+  if (ChangesPlayback(c.type)) {
+    v.appliedSeq = c.seq;
+    silent = false;  // may start a playhead
+  }
   switch (c.type) {
     case CommandType::Acquire:
       ClearVoice(v);
-      v.allocated = true;
+      allocated |= Bit(c.voice);
       v.appliedSeq = c.seq;
       break;
     case CommandType::Release:
       ClearVoice(v);
+      allocated &= ~Bit(c.voice);
       v.appliedSeq = c.seq;
       break;
     case CommandType::SetClip:
@@ -430,11 +440,24 @@ bool AudioMixer::MixFrames(Playhead& p, float pitch, int frames, float gL, float
   return p.active;
 }
 
-void AudioMixer::RenderBlock(float* out, int frames) {
+// Nothing sounds, nothing sounded in the last block (so each voice takes its gains afresh when it next
+// sounds), the master gain is not ramping and the limiter has recovered: the full block would mix
+// nothing into a bus of +0, scale it by a master gain of at least 0 and leave every sample +0.
+bool AudioMixer::Silent() const {
+  return mode == Mode::Shortcuts && silent && master == masterGain && limiter.Recovered();
+}
+
+bool AudioMixer::RenderBlock(float* out, int frames) {
+  if (Silent()) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    return true;
+  }
   std::fill(bus.begin(), bus.begin() + 2 * frames, 0.0f);
   const float inv = 1.0f / frames;
-  for (Voice& v : voices) {
-    if (!v.allocated) continue;
+  bool anySounded = false;
+  for (uint64_t m = allocated; m != 0; m &= m - 1) {
+    const int index = std::countr_zero(m);
+    Voice& v = voices[index];
     float tl, tr;
     PanGains(v.pan, tl, tr);
     tl *= v.volume;
@@ -462,7 +485,10 @@ void AudioMixer::RenderBlock(float* out, int frames) {
     v.gainL = tl;
     v.gainR = tr;
     v.sounded = sounding;
+    if (sounding) unpublished |= Bit(index);
+    anySounded = anySounded || sounding;
   }
+  silent = !anySounded;
   const float dm = (master - masterGain) * inv;
   for (int i = 0; i < frames; ++i) {
     float g = masterGain + dm * i;
@@ -471,28 +497,37 @@ void AudioMixer::RenderBlock(float* out, int frames) {
   }
   masterGain = master;
   limiter.Process(out, frames);
+  return false;
 }
 
+// A voice's state moves only through a command or while it sounds; the others keep what they published.
 void AudioMixer::Publish() {
-  for (int i = 0; i < MAX_VOICES; ++i) {
-    const Voice& v = voices[i];
-    uint32_t shots = 0;
-    for (auto& s : v.shots) shots += s.active ? 1 : 0;
-    double pos = v.state == PlayState::Playing ? v.main.pos : v.position;
-    status[i].position.store(pos / SAMPLE_RATE, std::memory_order_relaxed);
-    status[i].flags.store(static_cast<uint32_t>(v.state) | (shots << SHOTS_SHIFT), std::memory_order_relaxed);
-    status[i].appliedSeq.store(v.appliedSeq, std::memory_order_release);
-  }
+  uint64_t due = mode == Mode::FullMix ? ALL_VOICES : unpublished;
+  unpublished = 0;
+  for (; due != 0; due &= due - 1) PublishVoice(std::countr_zero(due));
 }
 
-void AudioMixer::Render(float* out, int frames) {
+void AudioMixer::PublishVoice(int voice) {
+  const Voice& v = voices[voice];
+  uint32_t shots = 0;
+  for (auto& s : v.shots) shots += s.active ? 1 : 0;
+  double pos = v.state == PlayState::Playing ? v.main.pos : v.position;
+  Status& out = status[voice];
+  out.position.store(pos / SAMPLE_RATE, std::memory_order_relaxed);
+  out.flags.store(static_cast<uint32_t>(v.state) | (shots << SHOTS_SHIFT), std::memory_order_relaxed);
+  out.appliedSeq.store(v.appliedSeq, std::memory_order_release);
+}
+
+bool AudioMixer::Render(float* out, int frames) {
   Command c;
   while (queue.Pop(c)) Apply(c);
+  bool silence = true;
   while (frames > 0) {
     int n = std::min(frames, BLOCK_FRAMES);
-    RenderBlock(out, n);
+    silence = RenderBlock(out, n) && silence;
     out += 2 * n;
     frames -= n;
   }
   Publish();
+  return silence;
 }

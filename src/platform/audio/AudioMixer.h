@@ -14,6 +14,10 @@
 // as a seamless loop), unpausing and seeking fade in over FADE_IN_FRAMES; stopping,
 // pausing and seeking fade the old sound out over FADE_OUT_FRAMES, and so does the last frame of a clip
 // that ends above silence; volume and pan changes are ramped across a block.
+//
+// Silence: while nothing sounds (the game at rest) a block is written as zeros without walking the
+// voices, and only voices whose state moved are published, so that a mixer at rest costs next to nothing
+// on either thread. The output is bit for bit what the full mix gives (Mode::FullMix, the reference).
 #pragma once
 
 #include <array>
@@ -40,8 +44,11 @@ class AudioMixer {
   static constexpr float MAX_PITCH = 4.0f;
 
   enum class PlayState : uint8_t { Stopped, Playing, Paused };
+  // FullMix mixes every block and publishes every voice after every render, silent or not: the
+  // reference that the shortcuts for silence are checked against (tests).
+  enum class Mode : uint8_t { Shortcuts, FullMix };
 
-  AudioMixer();
+  explicit AudioMixer(Mode mode = Mode::Shortcuts);
   ~AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
@@ -93,8 +100,9 @@ class AudioMixer {
   int VoicesInUse() const;
 
   // ---- audio thread ----
-  // Writes `frames` interleaved stereo frames.
-  void Render(float* out, int frames);
+  // Writes `frames` interleaved stereo frames. True when they are known to be all zeros because nothing
+  // sounded (false says nothing: the full mix may come out silent too).
+  bool Render(float* out, int frames);
 
   // Gains of the equal-power pan law for pan in -1..1, scaled so that pan 0 gives 1 on both sides:
   // left² + right² is 2 for every pan.
@@ -125,7 +133,6 @@ class AudioMixer {
   };
   // Audio-thread state of a voice.
   struct Voice {
-    bool allocated = false;
     const AudioClip* clip = nullptr;
     float volume = 1, pan = 0, pitch = 1;
     bool loop = false;
@@ -179,12 +186,16 @@ class AudioMixer {
   void ToTail(Voice& v, Playhead& p, bool transfer);
   void EndOneShots(Voice& v);
   void ClearVoice(Voice& v);
-  void RenderBlock(float* out, int frames);
+  static uint64_t Bit(int voice) { return uint64_t{1} << voice; }
+  bool Silent() const;
+  // True when the block was written as silence without mixing.
+  bool RenderBlock(float* out, int frames);
   bool MixPlayhead(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR);
   template <int CH>
   bool MixFrames(Playhead& p, float pitch, int frames, float gL, float gR, float dL, float dR);
   static void Drop(const AudioClip* clip);
   void Publish();
+  void PublishVoice(int voice);
 
   SpscQueue<Command> queue;
   std::array<Control, MAX_VOICES> control;
@@ -193,8 +204,14 @@ class AudioMixer {
   uint64_t nextSeq = 0;
   float masterVolume = 1;
   bool queueFullLogged = false;
+  uint64_t collectedAtRelease = 0;  // AudioClip::MixerReleases() when CollectClips last looked
 
+  const Mode mode;
   std::array<Voice, MAX_VOICES> voices;
+  static_assert(MAX_VOICES <= 64, "voice sets are bit masks");
+  uint64_t allocated = 0;    // voices between Acquire and Release
+  uint64_t unpublished = 0;  // voices whose state may have moved since the last Publish
+  bool silent = false;       // no playhead is active and no voice sounded in the last block
   std::array<Status, MAX_VOICES> status;
   std::array<float, 2 * BLOCK_FRAMES> bus{};
   float master = 1, masterGain = 1;

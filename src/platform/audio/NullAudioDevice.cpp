@@ -11,8 +11,9 @@ constexpr int CHUNK_FRAMES = 4096;
 NullAudioDevice::NullAudioDevice(AudioMixer& mixer) : mixer(mixer), scratch(2 * CHUNK_FRAMES) {}
 
 void NullAudioDevice::RenderInto(float* out, int frames) {
-  mixer.Render(out, frames);
-  for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::fabs(out[i]));
+  const bool silence = mixer.Render(out, frames);
+  if (!silence)
+    for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::fabs(out[i]));
   rendered += frames;
 }
 

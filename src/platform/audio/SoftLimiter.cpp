@@ -22,7 +22,7 @@ float SoftLimiter::Follow(float wanted) const { return gain + (wanted - gain) * 
 void SoftLimiter::Process(float* s, int frames) {
   // Silence once the gain has recovered (the usual state of a game at rest): every sample stays the
   // zero it is and the gain where it is, so the loop below would change nothing.
-  if (Follow(1.0f) == gain && std::all_of(s, s + 2 * frames, [](float x) { return x == 0.0f; })) return;
+  if (Recovered() && std::all_of(s, s + 2 * frames, [](float x) { return x == 0.0f; })) return;
   for (int i = 0; i < frames; ++i) {
     float peak = std::max(std::fabs(s[2 * i]), std::fabs(s[2 * i + 1]));
     float wanted = peak > THRESHOLD ? THRESHOLD / peak : 1.0f;

@@ -11,6 +11,8 @@ class SoftLimiter {
   // Limits interleaved stereo frames in place.
   void Process(float* interleaved, int frames);
   float CurrentGain() const { return gain; }
+  // The gain has come back as far as it goes: silence passes through without changing it.
+  bool Recovered() const { return Follow(1.0f) == gain; }
   // The knee alone: identity below THRESHOLD, strictly below 1 in magnitude above it.
   static float SoftClip(float x);
 
