@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> self(new GameObject(std::move(name), scene));
   GameObject* go = self.get();
   auto rt = std::make_unique<RectTransform>();
+  rt->hooks = Component::HooksOf<RectTransform>();
   rt->cloneFunction = [](const Component& from) -> Component* {
     return new RectTransform(static_cast<const RectTransform&>(from));
   };

@@ -111,6 +111,7 @@ template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
   auto c = std::make_unique<T>();
+  c->hooks = Component::HooksOf<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     c->cloneFunction = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
   }
