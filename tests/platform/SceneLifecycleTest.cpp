@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -301,11 +302,12 @@ TEST_F(SceneTest, TimersRunOnceAndEndWithTheirOwnersActivity) {
   EXPECT_EQ(scene.pendingTimerCount(), 0);
 }
 
-// A layout controller that sizes its first child to a plain field of its own (read in SetLayout,
-// never announced), and counts its layout calls.
+// A layout controller that sizes its first child to a setting of its own (read in SetLayout, counted
+// when it changes, as every input of a controller must be), and counts its layout calls.
 struct FieldSizer : Component {
   FieldSizer() { wantsLayout = true; }
   float width = 100;
+  void SetWidth(float w) { SceneVersion::Assign(width, w); }
   int calculated = 0, placed = 0;
   void CalculateLayout() override { ++calculated; }
   void SetLayout() override {
@@ -334,8 +336,9 @@ TEST_F(SceneTest, RectangleSizeChangesAreReportedInTheLayoutPhase) {
   EXPECT_EQ(probe->calls, 1);
 }
 
-// Once layout has settled, sizes are not looked at and subtrees without controllers are not walked;
-// every change must still be laid out and heard, however deep and however it was made.
+// Once layout has settled, the pass is skipped until something is counted, and then sizes are not
+// looked at and subtrees without controllers are not walked; every change must still be laid out and
+// heard, however deep and however it was made.
 TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   GameObject* root = GameObject::Create("R");
   auto* sizer = root->AddComponent<FieldSizer>();
@@ -348,9 +351,9 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   GameObject* d = GameObject::Create("D", c);
   for (int i = 0; i < 3; ++i) scene.RunLayout();
   ASSERT_EQ(probe->calls, 0);
-  ASSERT_EQ(sizer->placed, 3);
+  ASSERT_EQ(sizer->placed, 2);  // the second pass changed nothing: the third is skipped
 
-  sizer->width = 140;  // a controller's own input, which nothing announces
+  sizer->SetWidth(140);  // a controller's own input
   scene.RunLayout();
   EXPECT_EQ(probe->calls, 1);
   scene.RunLayout();
@@ -360,8 +363,8 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   a->transform()->SetAnchors({0, 0}, {0.5f, 0.5f});  // a new span, the same size delta
   scene.RunLayout();
   EXPECT_EQ(probe->calls, 2);
-  EXPECT_EQ(sizer->placed, 7);
-  EXPECT_EQ(sizer->calculated, 7);
+  EXPECT_EQ(sizer->placed, 6);
+  EXPECT_EQ(sizer->calculated, 6);
 
   auto* deep = d->AddComponent<FieldSizer>();  // in a subtree that held no controller
   GameObject* e = GameObject::Create("E", d);
@@ -369,7 +372,7 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   scene.RunLayout();
   scene.RunLayout();
   EXPECT_EQ(deep->placed, 2);
-  deep->width = 10;
+  deep->SetWidth(10);
   scene.RunLayout();
   EXPECT_EQ(deepProbe->calls, 1);
 
@@ -380,10 +383,10 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   c->SetParent(b);  // a subtree with a controller moved under one without
   scene.RunLayout();
   scene.RunLayout();
-  EXPECT_EQ(deep->placed, 6);
+  EXPECT_EQ(deep->placed, 5);  // the move changed no size: the second pass is skipped
   GameObject::DestroyImmediate(deep);
   scene.RunLayout();
-  EXPECT_EQ(sizer->placed, 14);
+  EXPECT_EQ(sizer->placed, 12);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Screen.h"
 #include "platform/scene/HookGuard.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneVersion.h"
@@ -312,13 +313,22 @@ void Scene::BroadcastApplicationPause(bool paused) {
 // Layout: controllers compute bottom-up and place top-down, then every object whose rectangle changed
 // size since the last layout hears OnRectTransformDimensionsChange.
 // Sizes change only through what SceneVersion counts. After a layout pass in which nothing counted
-// (settled: every active object's recorded size is its size), and as long as nothing counts, no size
-// can have changed: the sizes are not looked at, and subtrees without layout controllers not walked.
+// (settled: every active object's recorded size is its size, and the controllers placed everything
+// where it already was), and as long as nothing counts, no size can have changed. What the controllers
+// read is counted too (rectangles, activity, components, texts, sprites, canvas scales and scalers),
+// except the screen's size: while neither moves, a pass would change nothing and is skipped. A layout
+// setting (a group's spacing, a fitter's mode, a layout element's sizes) is set when the component is
+// added, which counts; changed later, it must count itself (SceneVersion::Bump).
 void Scene::RunLayout() {
   const unsigned long long before = SceneVersion::value();
+  const int screenWidth = Screen::width(), screenHeight = Screen::height();
+  if (before == settledVersion && screenWidth == settledScreenWidth && screenHeight == settledScreenHeight) return;
   for (size_t i = 0; i < roots.size(); ++i)
     if (roots[i]->activeInHierarchyFlag) LayoutTree(roots[i].get());
-  if (SceneVersion::value() == before) settledVersion = before;
+  if (SceneVersion::value() != before) return;
+  settledVersion = before;
+  settledScreenWidth = screenWidth;
+  settledScreenHeight = screenHeight;
 }
 
 void Scene::LayoutTree(GameObject* go) {

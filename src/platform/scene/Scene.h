@@ -95,6 +95,8 @@ class Scene {
   std::vector<std::shared_ptr<ObjectSlot>> destroyBatch;
   std::vector<Timer> timers;
   std::vector<Timer> dueTimers;
-  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal).
+  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal), and the
+  // screen's size then: the one input of the layout controllers that SceneVersion does not count.
   unsigned long long settledVersion = ~0ull;
+  int settledScreenWidth = 0, settledScreenHeight = 0;
 };
