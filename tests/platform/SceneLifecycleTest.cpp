@@ -396,6 +396,35 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   EXPECT_EQ(sizer->placed, 12);
 }
 
+// A controller that asks for layout in its Awake.
+struct AwakeSizer : FieldSizer {
+  AwakeSizer() { wantsLayout = false; }
+  void Awake() override { wantsLayout = true; }
+};
+
+// Layout walks only subtrees that count controllers: one that asks in its Awake counts as well, and
+// removing it leaves the count of the others right.
+TEST_F(SceneTest, AControllerThatAsksForLayoutInAwakeIsCountedAndUncounted) {
+  GameObject* p = GameObject::Create("P", GameObject::Create("R"));
+  GameObject* x = GameObject::Create("X", p);
+  auto* sizer = x->AddComponent<FieldSizer>();
+  GameObject::Create("X0", x);
+  GameObject* y = GameObject::Create("Y", p);
+  auto* late = y->AddComponent<AwakeSizer>();
+  GameObject* y0 = GameObject::Create("Y0", y);
+  for (int i = 0; i < 3; ++i) scene.RunLayout();
+  late->SetWidth(30);
+  scene.RunLayout();
+  EXPECT_EQ(y0->transform()->sizeDelta(), Vector2(30, 50));
+  const int calculated = sizer->calculated;
+  GameObject::DestroyImmediate(late);
+  scene.RunLayout();
+  EXPECT_EQ(sizer->calculated, calculated + 1);
+  sizer->SetWidth(70);
+  scene.RunLayout();
+  EXPECT_EQ(x->GetChild(0)->transform()->sizeDelta(), Vector2(70, 50));
+}
+
 // Kinds of override the registration must tell apart.
 struct Plain : Component {};
 struct PublicUpdate : Component {

@@ -92,6 +92,7 @@ class Component : public Object {
   bool awoken = false;
   bool started = false;
   bool enabledActive = false;
+  bool layoutCounted = false;  // in its object's layoutControllers (wantsLayout may be set in Awake)
   // Overridden per-frame hooks; until the type is known, both (calling a default hook is harmless).
   unsigned char hooks = HOOK_UPDATE | HOOK_LATE_UPDATE;
   // Places in the scene's lists of enabled components: all of them, those with Update, with LateUpdate.

@@ -43,10 +43,15 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->owner = this;
   components.push_back(std::move(c));
-  if (p->wantsLayout) AddLayoutControllers(1);
+  if (p->wantsLayout) CountLayoutController(p);
   SceneVersion::Bump();
   if (activeInHierarchyFlag) ownerScene->ActivateComponent(p);
   return p;
+}
+
+void GameObject::CountLayoutController(Component* c) {
+  c->layoutCounted = true;
+  AddLayoutControllers(1);
 }
 
 void GameObject::AddLayoutControllers(int n) {
@@ -185,7 +190,10 @@ struct GameObjectCopier {
       copy->owner = to.get();
       map[c.get()] = copy.get();
       copies.push_back(copy.get());
-      if (copy->wantsLayout) ++to->layoutControllers;
+      if (copy->wantsLayout) {
+        copy->layoutCounted = true;
+        ++to->layoutControllers;
+      }
       to->components.push_back(std::move(copy));
     }
     for (auto& ch : from->children) {

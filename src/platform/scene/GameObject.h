@@ -87,6 +87,8 @@ class GameObject final : public Object {
   void UpdateActiveInHierarchy();
   // Counts n more (or fewer) layout controllers in the subtrees of this object and its ancestors.
   void AddLayoutControllers(int n);
+  // Counts c, a component of this object that wants layout.
+  void CountLayoutController(Component* c);
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self);
   template <class T>

@@ -101,6 +101,7 @@ void Scene::ActivateComponent(Component* c) {
   if (!c->awoken) {
     c->awoken = true;
     HookGuard::Call(c, "Awake", [c] { c->Awake(); });
+    if (c->wantsLayout && !c->layoutCounted) go->CountLayoutController(c);
   }
   if (c->enabledFlag && !c->enabledActive && go->activeInHierarchyFlag) {
     c->enabledActive = true;
@@ -292,7 +293,7 @@ void Scene::DestroyComponentNow(Component* c) {
   auto& list = go->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) {
-    if (c->wantsLayout) go->AddLayoutControllers(-1);
+    if (c->layoutCounted) go->AddLayoutControllers(-1);
     list.erase(it);
   }
   SceneVersion::Bump();
