@@ -40,6 +40,9 @@ TEST(InputTest, KeyAndButtonEdgesLastOneFrame) {
   Input::FeedMouseButton(0, false, {10, 20});
   EXPECT_TRUE(Input::GetKeyUp(27));
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetKeyUp(27));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Menu));
   EXPECT_FALSE(Input::GetKey(-1));
   EXPECT_FALSE(Input::GetKey(100000));

@@ -2,6 +2,7 @@
 // references; copying templates with remapped references; finding components.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneVersion.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -18,15 +20,18 @@ namespace {
 std::vector<std::string> journal;
 std::string nextTag = "?";
 
-// Awake runs inside AddComponent, so the tag is handed over before construction.
-struct Recorder : Component {
+// Awake runs inside AddComponent, so the tag is handed over before construction. A LifeRecorder
+// records every hook but the per-frame ones, so that the update phase does not visit it.
+struct LifeRecorder : Component {
   std::string tag = nextTag;
   void Awake() override { journal.push_back(tag + ".Awake"); }
   void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
   void Start() override { journal.push_back(tag + ".Start"); }
-  void Update() override { journal.push_back(tag + ".Update"); }
   void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
   void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+};
+struct Recorder : LifeRecorder {
+  void Update() override { journal.push_back(tag + ".Update"); }
 };
 
 // Throws from the one hook it is named after and counts its updates.
@@ -63,10 +68,13 @@ struct Linker : Component {
   }
 };
 
-Recorder* AddRecorder(GameObject* go, std::string tag) {
+template <class T>
+T* Add(GameObject* go, std::string tag) {
   nextTag = std::move(tag);
-  return go->AddComponent<Recorder>();
+  return go->AddComponent<T>();
 }
+
+Recorder* AddRecorder(GameObject* go, std::string tag) { return Add<Recorder>(go, std::move(tag)); }
 
 class SceneTest : public ::testing::Test {
  protected:
@@ -301,11 +309,12 @@ TEST_F(SceneTest, TimersRunOnceAndEndWithTheirOwnersActivity) {
   EXPECT_EQ(scene.pendingTimerCount(), 0);
 }
 
-// A layout controller that sizes its first child to a plain field of its own (read in SetLayout,
-// never announced), and counts its layout calls.
+// A layout controller that sizes its first child to a setting of its own (read in SetLayout, counted
+// when it changes, as every input of a controller must be), and counts its layout calls.
 struct FieldSizer : Component {
   FieldSizer() { wantsLayout = true; }
   float width = 100;
+  void SetWidth(float w) { SceneVersion::Assign(width, w); }
   int calculated = 0, placed = 0;
   void CalculateLayout() override { ++calculated; }
   void SetLayout() override {
@@ -334,8 +343,9 @@ TEST_F(SceneTest, RectangleSizeChangesAreReportedInTheLayoutPhase) {
   EXPECT_EQ(probe->calls, 1);
 }
 
-// Once layout has settled, sizes are not looked at and subtrees without controllers are not walked;
-// every change must still be laid out and heard, however deep and however it was made.
+// Once layout has settled, the pass is skipped until something is counted, and then sizes are not
+// looked at and subtrees without controllers are not walked; every change must still be laid out and
+// heard, however deep and however it was made.
 TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   GameObject* root = GameObject::Create("R");
   auto* sizer = root->AddComponent<FieldSizer>();
@@ -348,9 +358,9 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   GameObject* d = GameObject::Create("D", c);
   for (int i = 0; i < 3; ++i) scene.RunLayout();
   ASSERT_EQ(probe->calls, 0);
-  ASSERT_EQ(sizer->placed, 3);
+  ASSERT_EQ(sizer->placed, 2);  // the second pass changed nothing: the third is skipped
 
-  sizer->width = 140;  // a controller's own input, which nothing announces
+  sizer->SetWidth(140);  // a controller's own input
   scene.RunLayout();
   EXPECT_EQ(probe->calls, 1);
   scene.RunLayout();
@@ -360,8 +370,8 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   a->transform()->SetAnchors({0, 0}, {0.5f, 0.5f});  // a new span, the same size delta
   scene.RunLayout();
   EXPECT_EQ(probe->calls, 2);
-  EXPECT_EQ(sizer->placed, 7);
-  EXPECT_EQ(sizer->calculated, 7);
+  EXPECT_EQ(sizer->placed, 6);
+  EXPECT_EQ(sizer->calculated, 6);
 
   auto* deep = d->AddComponent<FieldSizer>();  // in a subtree that held no controller
   GameObject* e = GameObject::Create("E", d);
@@ -369,7 +379,7 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   scene.RunLayout();
   scene.RunLayout();
   EXPECT_EQ(deep->placed, 2);
-  deep->width = 10;
+  deep->SetWidth(10);
   scene.RunLayout();
   EXPECT_EQ(deepProbe->calls, 1);
 
@@ -380,10 +390,157 @@ TEST_F(SceneTest, ASettledLayoutStillHearsEveryChange) {
   c->SetParent(b);  // a subtree with a controller moved under one without
   scene.RunLayout();
   scene.RunLayout();
-  EXPECT_EQ(deep->placed, 6);
+  EXPECT_EQ(deep->placed, 5);  // the move changed no size: the second pass is skipped
   GameObject::DestroyImmediate(deep);
   scene.RunLayout();
-  EXPECT_EQ(sizer->placed, 14);
+  EXPECT_EQ(sizer->placed, 12);
+}
+
+// A controller that asks for layout in its Awake.
+struct AwakeSizer : FieldSizer {
+  AwakeSizer() { wantsLayout = false; }
+  void Awake() override { wantsLayout = true; }
+};
+
+// Layout walks only subtrees that count controllers: one that asks in its Awake counts as well, and
+// removing it leaves the count of the others right.
+TEST_F(SceneTest, AControllerThatAsksForLayoutInAwakeIsCountedAndUncounted) {
+  GameObject* p = GameObject::Create("P", GameObject::Create("R"));
+  GameObject* x = GameObject::Create("X", p);
+  auto* sizer = x->AddComponent<FieldSizer>();
+  GameObject::Create("X0", x);
+  GameObject* y = GameObject::Create("Y", p);
+  auto* late = y->AddComponent<AwakeSizer>();
+  GameObject* y0 = GameObject::Create("Y0", y);
+  for (int i = 0; i < 3; ++i) scene.RunLayout();
+  late->SetWidth(30);
+  scene.RunLayout();
+  EXPECT_EQ(y0->transform()->sizeDelta(), Vector2(30, 50));
+  const int calculated = sizer->calculated;
+  GameObject::DestroyImmediate(late);
+  scene.RunLayout();
+  EXPECT_EQ(sizer->calculated, calculated + 1);
+  sizer->SetWidth(70);
+  scene.RunLayout();
+  EXPECT_EQ(x->GetChild(0)->transform()->sizeDelta(), Vector2(70, 50));
+}
+
+// Kinds of override the registration must tell apart.
+struct Plain : Component {};
+struct PublicUpdate : Component {
+  void Update() override {}
+};
+struct PrivateLateUpdate : Component {
+ private:
+  void LateUpdate() override {}
+};
+struct ProtectedBoth : Component {
+ protected:
+  void Update() override {}
+  void LateUpdate() override {}
+};
+struct CallsItsBase : Component {
+  int calls = 0;
+  void Update() override {
+    Component::Update();
+    ++calls;
+  }
+};
+struct FromTheMiddle : PublicUpdate {};  // overridden in a base between
+struct PlainMiddle : Component {};
+struct OverridesBelowAPlainMiddle : PlainMiddle {
+  void LateUpdate() override {}
+};
+struct Ticker {
+  virtual ~Ticker() = default;
+  virtual void Update() {}
+};
+struct AlsoATicker : Component, Ticker {};  // two Updates: not told apart, so visited
+
+TEST(ComponentHooksTest, TellsWhichPerFrameHooksATypeOverrides) {
+  constexpr unsigned char U = Component::HOOK_UPDATE, L = Component::HOOK_LATE_UPDATE;
+  EXPECT_EQ(Component::HooksOf<Component>(), 0);
+  EXPECT_EQ(Component::HooksOf<Plain>(), 0);
+  EXPECT_EQ(Component::HooksOf<PlainMiddle>(), 0);
+  EXPECT_EQ(Component::HooksOf<PublicUpdate>(), U);
+  EXPECT_EQ(Component::HooksOf<PrivateLateUpdate>(), L);
+  EXPECT_EQ(Component::HooksOf<ProtectedBoth>(), U | L);
+  EXPECT_EQ(Component::HooksOf<CallsItsBase>(), U);
+  EXPECT_EQ(Component::HooksOf<FromTheMiddle>(), U);
+  EXPECT_EQ(Component::HooksOf<OverridesBelowAPlainMiddle>(), L);
+  EXPECT_EQ(Component::HooksOf<AlsoATicker>(), U);
+}
+
+// Recorders that override LateUpdate too or instead; an Actor runs an action in a chosen frame's Update.
+struct LateUpdater : LifeRecorder {
+  void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+};
+struct BothUpdater : Recorder {
+  void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+};
+struct Actor : BothUpdater {
+  int frame = 0;
+  std::vector<std::function<void()>> actions;  // by frame, from 1
+  void Update() override {
+    BothUpdater::Update();
+    if (++frame <= static_cast<int>(actions.size()) && actions[frame - 1]) actions[frame - 1]();
+  }
+};
+
+std::vector<std::string> UpdatePhase(Scene& scene) {
+  journal.clear();
+  scene.RunUpdates();
+  scene.ProcessDestroyQueue();
+  return journal;
+}
+
+using Journal = std::vector<std::string>;
+
+// Components that do nothing per frame are skipped; the others keep the order in which they became
+// enabled, also when the phase itself enables, disables, destroys and adds components.
+TEST(SceneHooksTest, RunInTheOrderOfAllComponentsWhateverThePhaseChanges) {
+  Scene scene;
+  GameObject* g = GameObject::Create("G");
+  auto* a = Add<BothUpdater>(g, "a");
+  Add<LifeRecorder>(g, "b");  // Start only
+  Add<Recorder>(g, "c");
+  auto* d = Add<LateUpdater>(g, "d");
+  auto* e = Add<Actor>(g, "e");
+  auto* f = Add<Recorder>(g, "f");
+  f->SetEnabled(false);
+  GameObject* h = GameObject::Create("H");
+  auto* hl = Add<LateUpdater>(h, "h");
+  auto* b2 = Add<LifeRecorder>(h, "b2");
+  e->actions = {
+      nullptr,
+      [&] {
+        f->SetEnabled(true);               // starts next frame, after the others
+        d->SetEnabled(false);              // its LateUpdate of this frame is skipped
+        GameObject::DestroyImmediate(hl);  // gone before its LateUpdate
+        Add<Recorder>(g, "g");             // next frame too
+        GameObject::Destroy(b2);           // deferred to the end of the frame
+      },
+      [&] {
+        d->SetEnabled(true);  // now last in the order
+        a->SetEnabled(false);
+        a->SetEnabled(true);  // so is a
+      },
+  };
+  ASSERT_EQ(scene.enabledComponentCount(), 9);  // with the rect transforms
+
+  EXPECT_EQ(UpdatePhase(scene),
+            (Journal{"a.Start", "b.Start", "c.Start", "d.Start", "e.Start", "h.Start", "b2.Start", "a.Update",
+                     "c.Update", "e.Update", "a.LateUpdate", "d.LateUpdate", "e.LateUpdate", "h.LateUpdate"}));
+  EXPECT_EQ(UpdatePhase(scene),
+            (Journal{"a.Update", "c.Update", "e.Update", "f.OnEnable", "d.OnDisable", "h.OnDisable", "h.OnDestroy",
+                     "g.Awake", "g.OnEnable", "a.LateUpdate", "e.LateUpdate", "b2.OnDisable", "b2.OnDestroy"}));
+  EXPECT_EQ(UpdatePhase(scene), (Journal{"f.Start", "g.Start", "a.Update", "c.Update", "e.Update", "d.OnEnable",
+                                         "a.OnDisable", "a.OnEnable", "f.Update", "g.Update", "e.LateUpdate"}));
+  EXPECT_EQ(UpdatePhase(scene), (Journal{"c.Update", "e.Update", "f.Update", "g.Update", "a.Update", "e.LateUpdate",
+                                         "d.LateUpdate", "a.LateUpdate"}));
+  GameObject::DestroyImmediate(g);
+  EXPECT_EQ(UpdatePhase(scene), Journal{});
+  EXPECT_EQ(scene.enabledComponentCount(), 1);
 }
 
 }  // namespace

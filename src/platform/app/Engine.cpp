@@ -289,7 +289,7 @@ bool Engine::ShowsSomethingNew(bool capture) {
 void Engine::UpdateRasterScale() {
   constexpr int SETTLE_FRAMES = 8;
   for (int i = 0; i < scenePtr->rootCount(); ++i)
-    if (Canvas* c = scenePtr->GetRoot(i)->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+    if (Canvas* c = Canvas::On(scenePtr->GetRoot(i)); c && c->isActiveAndEnabled()) {
       const float factor = c->scaleFactor();
       if (factor != wantedRasterScale) {
         wantedRasterScale = factor;

@@ -23,8 +23,12 @@ Touch Input::GetTouch(int index) {
 void Input::BeginFrame() {
   down.fill(false);
   up.fill(false);
-  keyDown.fill(false);
-  keyUp.fill(false);
+  // Most frames have no key event: the key tables are cleared only after one.
+  if (keyEdges) {
+    keyDown.fill(false);
+    keyUp.fill(false);
+    keyEdges = false;
+  }
   anyDown = false;
   scrollDelta = {};
   // Ended touches leave; the others start the frame stationary with no movement yet.
@@ -54,8 +58,12 @@ void Input::FeedKey(int k, bool isDown) {
   if (isDown && !keyHeld[k]) {
     keyDown[k] = true;
     anyDown = true;
+    keyEdges = true;
   }
-  if (!isDown && keyHeld[k]) keyUp[k] = true;
+  if (!isDown && keyHeld[k]) {
+    keyUp[k] = true;
+    keyEdges = true;
+  }
   keyHeld[k] = isDown;
 }
 

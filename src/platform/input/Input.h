@@ -44,6 +44,7 @@ class Input {
   static constexpr int BUTTONS = 3;
   static inline std::array<bool, BUTTONS> held{}, down{}, up{};
   static inline std::array<bool, KeyCode::Count> keyHeld{}, keyDown{}, keyUp{};
+  static inline bool keyEdges = false;  // keyDown or keyUp holds a key
   static inline bool anyDown = false;
   static inline Vector2 mousePos;
   static inline Vector2 scrollDelta;

@@ -7,10 +7,11 @@
 #include "platform/scene/SceneVersion.h"
 
 Component::Component(const Component& other)
-    : Object(other), wantsLayout(other.wantsLayout), kinds(other.kinds), enabledFlag(other.enabledFlag), cloneFunction(other.cloneFunction) {}
+    : Object(other), wantsLayout(other.wantsLayout), kinds(other.kinds), enabledFlag(other.enabledFlag), hooks(other.hooks),
+      cloneFunction(other.cloneFunction) {}
 
 Component::~Component() {
-  if (updateIndex >= 0 && owner && owner->scene()) owner->scene()->Unregister(this);
+  if (listIndex[0] >= 0 && owner && owner->scene()) owner->scene()->Unregister(this);
 }
 
 RectTransform* Component::transform() const { return owner ? owner->transform() : nullptr; }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -52,6 +53,12 @@ class Component : public Object {
   // A kind the drawing walk looks at.
   bool IsWalked() const { return (kinds & (KIND_GRAPHIC | KIND_CANVAS_GROUP | KIND_RECT_MASK | KIND_CANVAS)) != 0; }
 
+  // The per-frame hooks a component's type overrides, told when it is added (HooksOf): the update phase
+  // visits only the components whose hook does something.
+  enum Hook : unsigned char { HOOK_UPDATE = 1, HOOK_LATE_UPDATE = 2 };
+  template <class T>
+  static constexpr unsigned char HooksOf();
+
   // Hands every Ref field to the visitor; override when the component holds Refs.
   virtual void VisitReferences(ReferenceVisitor&) {}
 
@@ -85,12 +92,32 @@ class Component : public Object {
   bool awoken = false;
   bool started = false;
   bool enabledActive = false;
-  int updateIndex = -1;  // place in the scene's list of enabled components
+  bool layoutCounted = false;  // in its object's layoutControllers (wantsLayout may be set in Awake)
+  // Overridden per-frame hooks; until the type is known, both (calling a default hook is harmless).
+  unsigned char hooks = HOOK_UPDATE | HOOK_LATE_UPDATE;
+  // Places in the scene's lists of enabled components: all of them, those with Update, with LateUpdate.
+  int listIndex[3] = {-1, -1, -1};
   // Copies this component as its most derived type (set by AddComponent; empty when not copyable).
   Component* (*cloneFunction)(const Component&) = nullptr;
 };
 
 using Behaviour = Component;
+
+// Whether T leaves Update / LateUpdate as Component has them. &T::Update names the member of the class
+// where lookup finds it: Component's own has type void (Component::*)(). A declaration in T or in a
+// base between (an override, also one that calls its base) names that class's member, and one T does
+// not let us see makes the expression ill-formed: both count as doing something.
+template <class T>
+concept InheritsDefaultUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsDefaultLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+template <class T>
+constexpr unsigned char Component::HooksOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<unsigned char>((InheritsDefaultUpdate<T> ? 0 : HOOK_UPDATE) |
+                                    (InheritsDefaultLateUpdate<T> ? 0 : HOOK_LATE_UPDATE));
+}
 
 // Component::GetComponent needs the object's definition.
 #include "platform/scene/GameObject.h"

@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> self(new GameObject(std::move(name), scene));
   GameObject* go = self.get();
   auto rt = std::make_unique<RectTransform>();
+  rt->hooks = Component::HooksOf<RectTransform>();
   rt->cloneFunction = [](const Component& from) -> Component* {
     return new RectTransform(static_cast<const RectTransform&>(from));
   };
@@ -42,10 +43,15 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* p = c.get();
   p->owner = this;
   components.push_back(std::move(c));
-  if (p->wantsLayout) AddLayoutControllers(1);
+  if (p->wantsLayout) CountLayoutController(p);
   SceneVersion::Bump();
   if (activeInHierarchyFlag) ownerScene->ActivateComponent(p);
   return p;
+}
+
+void GameObject::CountLayoutController(Component* c) {
+  c->layoutCounted = true;
+  AddLayoutControllers(1);
 }
 
 void GameObject::AddLayoutControllers(int n) {
@@ -184,7 +190,10 @@ struct GameObjectCopier {
       copy->owner = to.get();
       map[c.get()] = copy.get();
       copies.push_back(copy.get());
-      if (copy->wantsLayout) ++to->layoutControllers;
+      if (copy->wantsLayout) {
+        copy->layoutCounted = true;
+        ++to->layoutControllers;
+      }
       to->components.push_back(std::move(copy));
     }
     for (auto& ch : from->children) {

@@ -87,6 +87,8 @@ class GameObject final : public Object {
   void UpdateActiveInHierarchy();
   // Counts n more (or fewer) layout controllers in the subtrees of this object and its ancestors.
   void AddLayoutControllers(int n);
+  // Counts c, a component of this object that wants layout.
+  void CountLayoutController(Component* c);
   std::unique_ptr<GameObject> DetachFromParent();
   void AttachTo(GameObject* newParent, std::unique_ptr<GameObject> self);
   template <class T>
@@ -111,6 +113,7 @@ template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
   auto c = std::make_unique<T>();
+  c->hooks = Component::HooksOf<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     c->cloneFunction = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
   }

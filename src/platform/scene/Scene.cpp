@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Screen.h"
 #include "platform/scene/HookGuard.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneVersion.h"
@@ -14,7 +15,7 @@ Scene* currentScene = nullptr;
 
 Scene::Scene() : previous(currentScene) {
   currentScene = this;
-  updateList.reserve(256);
+  for (EnabledList& l : enabledLists) l.items.reserve(256);
   destroyQueue.reserve(64);
   destroyBatch.reserve(64);
   timers.reserve(64);
@@ -100,6 +101,7 @@ void Scene::ActivateComponent(Component* c) {
   if (!c->awoken) {
     c->awoken = true;
     HookGuard::Call(c, "Awake", [c] { c->Awake(); });
+    if (c->wantsLayout && !c->layoutCounted) go->CountLayoutController(c);
   }
   if (c->enabledFlag && !c->enabledActive && go->activeInHierarchyFlag) {
     c->enabledActive = true;
@@ -115,63 +117,93 @@ void Scene::DisableComponent(Component* c) {
   HookGuard::Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
+void Scene::EnabledList::Add(Component* c, int& index) {
+  index = static_cast<int>(items.size());
+  items.push_back(c);
+}
+
+void Scene::EnabledList::Remove(int& index) {
+  if (index < 0) return;
+  items[index] = nullptr;
+  index = -1;
+  ++holes;
+}
+
+void Scene::EnabledList::Compact(int slot) {
+  if (holes == 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < items.size(); ++r)
+    if (Component* c = items[r]) {
+      c->listIndex[slot] = static_cast<int>(w);
+      items[w++] = c;
+    }
+  items.resize(w);
+  holes = 0;
+}
+
+// Appending to every list keeps the components that have a hook in the order of all of them.
 void Scene::Register(Component* c) {
-  c->updateIndex = static_cast<int>(updateList.size());
-  updateList.push_back(c);
+  enabledLists[ALL_ENABLED].Add(c, c->listIndex[ALL_ENABLED]);
+  if (c->hooks & Component::HOOK_UPDATE) enabledLists[WITH_UPDATE].Add(c, c->listIndex[WITH_UPDATE]);
+  if (c->hooks & Component::HOOK_LATE_UPDATE) enabledLists[WITH_LATE_UPDATE].Add(c, c->listIndex[WITH_LATE_UPDATE]);
   if (!c->started) startsPending = true;
 }
 
 void Scene::Unregister(Component* c) {
-  if (c->updateIndex < 0) return;
-  updateList[c->updateIndex] = nullptr;
-  c->updateIndex = -1;
-  ++holes;
+  for (int slot = 0; slot < 3; ++slot) enabledLists[slot].Remove(c->listIndex[slot]);
 }
 
 void Scene::Compact() {
-  if (holes == 0 || iterating > 0) return;
-  size_t w = 0;
-  for (size_t r = 0; r < updateList.size(); ++r)
-    if (Component* c = updateList[r]) {
-      c->updateIndex = static_cast<int>(w);
-      updateList[w++] = c;
-    }
-  updateList.resize(w);
-  holes = 0;
+  if (iterating > 0) return;
+  for (int slot = 0; slot < 3; ++slot) enabledLists[slot].Compact(slot);
 }
 
-int Scene::enabledComponentCount() const { return static_cast<int>(updateList.size()) - holes; }
+int Scene::enabledComponentCount() const {
+  const EnabledList& all = enabledLists[ALL_ENABLED];
+  return static_cast<int>(all.items.size()) - all.holes;
+}
 
-void Scene::DispatchGuiEvent(const GuiEvent& e) {
+template <class F>
+void Scene::ForEachEnabled(F&& call) {
   ++iterating;
-  size_t n = updateList.size();
+  const std::vector<Component*>& all = enabledLists[ALL_ENABLED].items;
+  const size_t n = all.size();
   for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i]) HookGuard::Call(c, "OnGUI", [c, &e] { c->OnGUI(e); });
+    if (Component* c = all[i]) call(c);
   --iterating;
   Compact();
 }
 
-// Components enabled during this phase get their Start and first Update in the next frame.
+void Scene::DispatchGuiEvent(const GuiEvent& e) {
+  ForEachEnabled([&e](Component* c) { HookGuard::Call(c, "OnGUI", [c, &e] { c->OnGUI(e); }); });
+}
+
+// Components enabled during this phase get their Start and first Update in the next frame: each walk
+// stops at the end its list had when the phase began.
 void Scene::RunUpdates() {
   ++iterating;
-  size_t n = updateList.size();
+  size_t ends[3];
+  for (int slot = 0; slot < 3; ++slot) ends[slot] = enabledLists[slot].items.size();
   // Most frames start nothing: the list is walked for Start only when something was enabled since.
   if (startsPending) {
     startsPending = false;  // a component enabled by a Start hook starts in the next frame
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = updateList[i];
+    const std::vector<Component*>& all = enabledLists[ALL_ENABLED].items;
+    for (size_t i = 0; i < ends[ALL_ENABLED]; ++i) {
+      Component* c = all[i];
       if (c && !c->started) {
         c->started = true;
         HookGuard::Call(c, "Start", [c] { c->Start(); });
       }
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList[i];
+  const std::vector<Component*>& withUpdate = enabledLists[WITH_UPDATE].items;
+  for (size_t i = 0; i < ends[WITH_UPDATE]; ++i) {
+    Component* c = withUpdate[i];
     if (c && c->started) HookGuard::Call(c, "Update", [c] { c->Update(); });
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList[i];
+  const std::vector<Component*>& withLateUpdate = enabledLists[WITH_LATE_UPDATE].items;
+  for (size_t i = 0; i < ends[WITH_LATE_UPDATE]; ++i) {
+    Component* c = withLateUpdate[i];
     if (c && c->started) HookGuard::Call(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
   --iterating;
@@ -261,42 +293,43 @@ void Scene::DestroyComponentNow(Component* c) {
   auto& list = go->components;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) {
-    if (c->wantsLayout) go->AddLayoutControllers(-1);
+    if (c->layoutCounted) go->AddLayoutControllers(-1);
     list.erase(it);
   }
   SceneVersion::Bump();
 }
 
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
-  ++iterating;
-  size_t n = updateList.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i])
-      HookGuard::Call(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
-  --iterating;
-  Compact();
+  ForEachEnabled([hasFocus](Component* c) {
+    HookGuard::Call(c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
+  });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-  ++iterating;
-  size_t n = updateList.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = updateList[i])
-      HookGuard::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-  --iterating;
-  Compact();
+  ForEachEnabled([paused](Component* c) {
+    HookGuard::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  });
 }
 
 // Layout: controllers compute bottom-up and place top-down, then every object whose rectangle changed
 // size since the last layout hears OnRectTransformDimensionsChange.
 // Sizes change only through what SceneVersion counts. After a layout pass in which nothing counted
-// (settled: every active object's recorded size is its size), and as long as nothing counts, no size
-// can have changed: the sizes are not looked at, and subtrees without layout controllers not walked.
+// (settled: every active object's recorded size is its size, and the controllers placed everything
+// where it already was), and as long as nothing counts, no size can have changed. What the controllers
+// read is counted too (rectangles, activity, components, texts, sprites, canvas scales and scalers),
+// except the screen's size: while neither moves, a pass would change nothing and is skipped. A layout
+// setting (a group's spacing, a fitter's mode, a layout element's sizes) is set when the component is
+// added, which counts; changed later, it must count itself (SceneVersion::Bump).
 void Scene::RunLayout() {
   const unsigned long long before = SceneVersion::value();
+  const int screenWidth = Screen::width(), screenHeight = Screen::height();
+  if (before == settledVersion && screenWidth == settledScreenWidth && screenHeight == settledScreenHeight) return;
   for (size_t i = 0; i < roots.size(); ++i)
     if (roots[i]->activeInHierarchyFlag) LayoutTree(roots[i].get());
-  if (SceneVersion::value() == before) settledVersion = before;
+  if (SceneVersion::value() != before) return;
+  settledVersion = before;
+  settledScreenWidth = screenWidth;
+  settledScreenHeight = screenHeight;
 }
 
 void Scene::LayoutTree(GameObject* go) {

@@ -1,5 +1,5 @@
-// Scene: the object tree and its life cycle. It owns the root objects, the list of enabled components
-// that receive Update, the queue of deferred destructions and the timers of ExecuteAfter. Creating a
+// Scene: the object tree and its life cycle. It owns the root objects, the lists of enabled components
+// that receive the hooks, the queue of deferred destructions and the timers of ExecuteAfter. Creating a
 // Scene makes it the current one (GameObject::Create puts new roots there); destroying it tears its
 // objects down with their OnDisable and OnDestroy hooks and restores the previous current scene.
 // Changing the tree inside hooks is allowed: every walk re-reads the tree and skips what left it.
@@ -64,6 +64,9 @@ class Scene {
   void Register(Component* c);
   void Unregister(Component* c);
   void Compact();
+  // Calls call(c) for every component enabled when the walk begins and still enabled when reached.
+  template <class F>
+  void ForEachEnabled(F&& call);
   void RequestDestroy(Object* target);
   void DestroyNow(Object* target);
   void DestroyGameObjectNow(GameObject* go);
@@ -73,14 +76,27 @@ class Scene {
 
   Scene* previous;
   std::vector<std::unique_ptr<GameObject>> roots;
-  std::vector<Component*> updateList;
-  int holes = 0;
+  // Enabled components in the order they became enabled. A component that leaves leaves a hole
+  // (nullptr) until the list is compacted outside of walks.
+  struct EnabledList {
+    std::vector<Component*> items;
+    int holes = 0;
+    void Add(Component* c, int& index);
+    void Remove(int& index);
+    void Compact(int slot);
+  };
+  enum { ALL_ENABLED, WITH_UPDATE, WITH_LATE_UPDATE };
+  // All enabled components (Start, OnGUI, focus and pause), and in the same order the ones whose
+  // Update / LateUpdate does something: most leave them as Component has them.
+  EnabledList enabledLists[3];
   bool startsPending = false;  // a component not started yet joined the update list
   int iterating = 0;
   std::vector<std::shared_ptr<ObjectSlot>> destroyQueue;
   std::vector<std::shared_ptr<ObjectSlot>> destroyBatch;
   std::vector<Timer> timers;
   std::vector<Timer> dueTimers;
-  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal).
+  // SceneVersion after the last layout pass in which nothing changed (none yet: never equal), and the
+  // screen's size then: the one input of the layout controllers that SceneVersion does not count.
   unsigned long long settledVersion = ~0ull;
+  int settledScreenWidth = 0, settledScreenHeight = 0;
 };

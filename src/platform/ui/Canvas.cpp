@@ -30,6 +30,12 @@ void Canvas::SetLayout() {
     t->SetAnchoredPosition({w / 2, h / 2});
 }
 
+Canvas* Canvas::On(const GameObject* go) {
+  for (int i = 0; i < go->componentCount(); ++i)
+    if (Component* c = go->GetComponentAt(i); c->Is(KIND_CANVAS)) return static_cast<Canvas*>(c);
+  return nullptr;
+}
+
 void Canvas::ForceUpdateCanvases() {
   if (Scene* s = Scene::Current()) s->RunLayout();
 }

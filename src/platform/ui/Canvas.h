@@ -26,6 +26,9 @@ class Canvas : public Component {
   void SetLayout() override;
   // Runs the layout phase of the current scene now (pending layouts and size-change hooks).
   static void ForceUpdateCanvases();
+  // The object's canvas, found by its kind flag (no cast: the frame loop asks every frame); nullptr
+  // when there is none.
+  static Canvas* On(const GameObject* go);
 
  private:
   float factor = 1;
