@@ -49,6 +49,20 @@ inline benchmark::Counter AllocationsSince(long before) {
   measuring = false;
   return benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
+// The whole frame loop (Engine::Frame) measured: its allocations, and per frame the frames that were
+// built ("built") and those that showed something new ("drawn": a window draws and presents only those).
+inline void MeasureEngineFrames(benchmark::State& state, Engine& e) {
+  const int drawnBefore = e.changedFrameCount(), builtBefore = e.builtFrameCount();
+  const long allocsBefore = StartMeasuring();
+  for (auto _ : state)
+    if (!e.Frame()) state.SkipWithError("the frame loop stopped");
+  state.counters["allocs"] = AllocationsSince(allocsBefore);
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(e.changedFrameCount() - drawnBefore),
+                                               benchmark::Counter::kAvgIterations);
+  state.counters["built"] = benchmark::Counter(static_cast<double>(e.builtFrameCount() - builtBefore),
+                                               benchmark::Counter::kAvgIterations);
+}
+
 // The measured loop of the frame benchmarks: beforeEachFrame (may be empty), then the logic and the
 // geometry of a frame; the counters report its allocations and what the last frame drew.
 template <class BeforeEachFrame>

@@ -56,16 +56,7 @@ void BM_ShowcaseAtRest(benchmark::State& state) {
   Engine engine(Options());
   BuildShowcase(engine.scene());
   WarmUp(engine);
-  const int changedBefore = engine.changedFrameCount();
-  const int builtBefore = engine.builtFrameCount();
-  const long allocsBefore = StartMeasuring();
-  for (auto _ : state)
-    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
-  state.counters["allocs"] = AllocationsSince(allocsBefore);
-  state.counters["drawn"] = benchmark::Counter(static_cast<double>(engine.changedFrameCount() - changedBefore),
-                                               benchmark::Counter::kAvgIterations);
-  state.counters["built"] = benchmark::Counter(static_cast<double>(engine.builtFrameCount() - builtBefore),
-                                               benchmark::Counter::kAvgIterations);
+  MeasureEngineFrames(state, engine);
 }
 BENCHMARK(BM_ShowcaseAtRest)->Unit(benchmark::kMicrosecond);
 

@@ -53,23 +53,15 @@ void BM_GameAtRest(benchmark::State& state) {
   GameScreenScene::Start(built);
   TournamentOptions tournament;
   tournament.mode = 0;  // two humans
-  // An hour: the measured frames (up to some 100 000 at 60 a second of game time) must not run the
-  // clock out, or the end of the game's animations would be measured as the clock's cost.
+  // An hour, against a fixed 100 s of measured frames: the clock must not run out, or the end of the
+  // game's animations would be measured as the clock's cost (a fast frame ran millions of them).
   tournament.clockSeconds = state.range(0) ? 3600 : 0;
   tournament.StartTournament(*built.mainMenu, *built.settings);
   for (int i = 0; i < 5 * 60; ++i) engine.Frame();  // the start-up's animations end
-  const int builtBefore = engine.builtFrameCount(), drawnBefore = engine.changedFrameCount();
-  const long allocsBefore = StartMeasuring();
-  for (auto _ : state)
-    if (!engine.Frame()) state.SkipWithError("the frame loop stopped");
-  state.counters["allocs"] = AllocationsSince(allocsBefore);
-  state.counters["drawn"] = benchmark::Counter(static_cast<double>(engine.changedFrameCount() - drawnBefore),
-                                               benchmark::Counter::kAvgIterations);
-  state.counters["built"] = benchmark::Counter(static_cast<double>(engine.builtFrameCount() - builtBefore),
-                                               benchmark::Counter::kAvgIterations);
+  MeasureEngineFrames(state, engine);
   GameController::lastGameFullFileName.clear();
 }
-BENCHMARK(BM_GameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameAtRest)->Arg(0)->Arg(1)->Iterations(100 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
