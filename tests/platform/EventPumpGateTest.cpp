@@ -49,8 +49,8 @@ class EventPumpGateTest : public ::testing::Test {
     backend->PollEvents(events);
     return events;
   }
-  // The window is mapped and shown and the start-up's events are taken: frames until several in a row
-  // bring nothing, ending just after a periodic pump so that the next frames skip it.
+  // The window is mapped and shown and the start-up's events are taken: frames until two pump cycles
+  // in a row bring nothing, so that the next frames are quiet ones the gate may skip.
   void Settle() {
     for (int quiet = 0, i = 0; quiet < 2 * EventPumpGate::PUMP_EVERY_FRAMES && i < 2000; ++i) {
       XSync(display, False);

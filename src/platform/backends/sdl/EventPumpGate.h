@@ -20,8 +20,6 @@ class EventPumpGate {
   void NoteTraffic() { traffic = true; }
   // True when the pump must run now; counts the frame.
   bool PumpNeeded();
-  // True when the gate can see the X11 connection (otherwise every frame pumps).
-  bool watchesConnection() const { return display != nullptr; }
 
  private:
   bool ConnectionHasInput() const;
