@@ -190,16 +190,14 @@ struct GameObjectCopier {
       copy->owner = to.get();
       map[c.get()] = copy.get();
       copies.push_back(copy.get());
-      if (copy->wantsLayout) {
-        copy->layoutCounted = true;
-        ++to->layoutControllers;
-      }
+      // The copy has no parent yet: the counts reach no further than it.
+      if (copy->wantsLayout) to->CountLayoutController(copy.get());
       to->components.push_back(std::move(copy));
     }
     for (auto& ch : from->children) {
       auto childCopy = Copy(ch.get(), scene, map, copies);
       childCopy->parentObject = to.get();
-      to->layoutControllers += childCopy->layoutControllers;
+      to->AddLayoutControllers(childCopy->layoutControllers);
       to->children.push_back(std::move(childCopy));
     }
     return to;
