@@ -196,18 +196,16 @@ void Scene::RunUpdates() {
       }
     }
   }
-  const std::vector<Component*>& withUpdate = enabledLists[WITH_UPDATE].items;
-  for (size_t i = 0; i < ends[WITH_UPDATE]; ++i) {
-    Component* c = withUpdate[i];
-    if (c && c->started) HookGuard::Call(c, "Update", [c] { c->Update(); });
-  }
-  const std::vector<Component*>& withLateUpdate = enabledLists[WITH_LATE_UPDATE].items;
-  for (size_t i = 0; i < ends[WITH_LATE_UPDATE]; ++i) {
-    Component* c = withLateUpdate[i];
-    if (c && c->started) HookGuard::Call(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
+  CallOnStarted(WITH_UPDATE, ends[WITH_UPDATE], "Update", &Component::Update);
+  CallOnStarted(WITH_LATE_UPDATE, ends[WITH_LATE_UPDATE], "LateUpdate", &Component::LateUpdate);
   --iterating;
   Compact();
+}
+
+void Scene::CallOnStarted(int slot, size_t end, const char* name, void (Component::*hook)()) {
+  const std::vector<Component*>& list = enabledLists[slot].items;
+  for (size_t i = 0; i < end; ++i)
+    if (Component* c = list[i]; c && c->started) HookGuard::Call(c, name, [c, hook] { (c->*hook)(); });
 }
 
 void Scene::ScheduleAfter(Component* owner, float seconds, std::function<void()> action) {

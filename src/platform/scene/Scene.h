@@ -67,6 +67,8 @@ class Scene {
   // Calls call(c) for every component enabled when the walk begins and still enabled when reached.
   template <class F>
   void ForEachEnabled(F&& call);
+  // Calls a per-frame hook on the started components among the first `end` of a list.
+  void CallOnStarted(int slot, size_t end, const char* name, void (Component::*hook)());
   void RequestDestroy(Object* target);
   void DestroyNow(Object* target);
   void DestroyGameObjectNow(GameObject* go);
