@@ -17,10 +17,7 @@ enum class Kind { Min, Preferred, Flexible };
 // The object's first layout element, found by its flag (this runs for every child of every layout
 // group in every frame).
 const LayoutElement* ElementOf(const GameObject* go) {
-  for (int i = 0; i < go->componentCount(); ++i)
-    if (Component* c = go->GetComponentAt(i); c->Is(Component::KIND_LAYOUT_ELEMENT))
-      return static_cast<const LayoutElement*>(c);
-  return nullptr;
+  return static_cast<const LayoutElement*>(go->FirstOfKind(Component::KIND_LAYOUT_ELEMENT));
 }
 
 float Override(const LayoutElement* e, Kind kind, int axis) {

@@ -49,6 +49,12 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   return p;
 }
 
+Component* GameObject::FirstOfKind(Component::Kind kind) const {
+  for (const auto& c : components)
+    if (c->Is(kind)) return c.get();
+  return nullptr;
+}
+
 void GameObject::CountLayoutController(Component* c) {
   c->layoutCounted = true;
   AddLayoutControllers(1);

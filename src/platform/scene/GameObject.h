@@ -76,6 +76,9 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
   int componentCount() const { return static_cast<int>(components.size()); }
   Component* GetComponentAt(int index) const { return components[index].get(); }
+  // The first component of a kind, told by its flag (no cast: frame walks ask every frame); nullptr
+  // when there is none.
+  Component* FirstOfKind(Component::Kind kind) const;
 
  private:
   friend class Scene;

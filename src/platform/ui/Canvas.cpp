@@ -30,11 +30,7 @@ void Canvas::SetLayout() {
     t->SetAnchoredPosition({w / 2, h / 2});
 }
 
-Canvas* Canvas::On(const GameObject* go) {
-  for (int i = 0; i < go->componentCount(); ++i)
-    if (Component* c = go->GetComponentAt(i); c->Is(KIND_CANVAS)) return static_cast<Canvas*>(c);
-  return nullptr;
-}
+Canvas* Canvas::On(const GameObject* go) { return static_cast<Canvas*>(go->FirstOfKind(KIND_CANVAS)); }
 
 void Canvas::ForceUpdateCanvases() {
   if (Scene* s = Scene::Current()) s->RunLayout();
