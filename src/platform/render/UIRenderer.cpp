@@ -92,7 +92,8 @@ void UIRenderer::BuildFrame(Scene& scene, int screenWidth, int screenHeight) {
 namespace {
 
 // The quad of six indices as one rectangle, corners in turn, when it is one: a quad's two triangles
-// (a, b, c) and (c, d, a), as meshes lay them out, axis-aligned with UVs along the axes.
+// (a, b, c) and (c, d, a), as meshes lay them out, axis-aligned with UVs along the axes. When false with
+// out.count 4, out.v[0..2] are the first triangle's corners.
 template <class Corner>
 bool AsRectangle(const int* six, const Corner& corner, ClipPolygon& out) {
   if (six[3] != six[2] || six[5] != six[0]) return false;
@@ -144,8 +145,10 @@ void UIRenderer::EmitGraphic(Graphic* g, const CanvasWalkState& s) {
     if (t + 5 < idx.size() && AsRectangle(&idx[t], corner, shape)) {
       t += 6;
     } else {
+      // A quad found not to be a rectangle already holds its first triangle's corners.
+      if (shape.count != 4)
+        for (int k = 0; k < 3; ++k) shape.v[k] = corner(idx[t + k]);
       shape.count = 3;
-      for (int k = 0; k < 3; ++k) shape.v[k] = corner(idx[t + k]);
       t += 3;
     }
     EmitShape(shape, repeat, s);
