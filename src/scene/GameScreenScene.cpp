@@ -403,12 +403,10 @@ void Start(const Built& built) {
 
 void PrepareFirstPictures(const Built& built) {
   if (!built.canvas || !built.mainMenu) return;
-  // The factor for the match weight the application root's start-up will choose; the scaler keeps its own.
-  auto* scaler = built.canvas->GetComponent<CanvasScaler>();
-  const float weight = scaler->matchWidthOrHeight();
-  scaler->SetMatchWidthOrHeight(ProgramGlobal::MatchWeightFor(Screen::width(), Screen::height()));
-  Resources::SetRasterScale(scaler->ComputeScaleFactor(Screen::width(), Screen::height()));
-  scaler->SetMatchWidthOrHeight(weight);
+  // The factor for the match weight the application root's start-up will choose.
+  const auto* scaler = built.canvas->GetComponent<CanvasScaler>();
+  const float weight = ProgramGlobal::MatchWeightFor(Screen::width(), Screen::height());
+  Resources::SetRasterScale(scaler->ComputeScaleFactor(Screen::width(), Screen::height(), weight));
   for (Graphic* g : built.mainMenu->gameObject()->GetComponentsInChildren<Graphic>(true))
     if (Texture* t = g->mainTexture()) t->surface();
 }

@@ -9,11 +9,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasScaler.h"
 
-float CanvasScaler::ComputeScaleFactor(int w, int h) const {
+float CanvasScaler::ComputeScaleFactor(int w, int h, float m) const {
   if (mode == ScaleMode::ConstantPixelSize || reference.x <= 0 || reference.y <= 0 || w <= 0 || h <= 0)
     return constantFactor;
   float logW = std::log2(w / reference.x), logH = std::log2(h / reference.y);
-  return std::exp2((1 - match) * logW + match * logH);
+  return std::exp2((1 - m) * logW + m * logH);
 }
 
 void Canvas::SetLayout() {

@@ -21,7 +21,11 @@ class CanvasScaler : public Component {
   float scaleFactor() const { return constantFactor; }
   void SetScaleFactor(float f) { SceneVersion::Assign(constantFactor, f); }
 
-  float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+  float ComputeScaleFactor(int screenWidth, int screenHeight) const {
+    return ComputeScaleFactor(screenWidth, screenHeight, match);
+  }
+  // The factor the scaler would give with another match weight.
+  float ComputeScaleFactor(int screenWidth, int screenHeight, float matchWeight) const;
 
  private:
   ScaleMode mode = ScaleMode::ScaleWithScreenSize;
